@@ -1,0 +1,46 @@
+# Helpers that give every folder of src/ its own static library.
+#
+# Each library sees only the headers of itself and of the libraries it lists:
+# its include root holds a single link to its own folder, so an include of an
+# undeclared folder fails to compile.
+
+function(cs_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# cs_library(<target> <folder under src/> [DEPS targets...])
+function(cs_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  set(inc "${CMAKE_BINARY_DIR}/include/${name}")
+  get_filename_component(parent "${inc}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT EXISTS "${inc}/${folder}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${folder}" "${inc}/${folder}" SYMBOLIC)
+  endif()
+  target_include_directories(${name} PUBLIC "${inc}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  cs_warnings(${name})
+endfunction()
+
+# cs_test(<target> <folder under tests/> [DEPS targets...])
+function(cs_test name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE CS_ASSETS_DIR="${CS_ASSETS_DIR}")
+  cs_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Coroutine.h"
+#include "Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+// A piece of behaviour attached to a GameObject. The engine calls the virtual
+// hooks in the documented frame order; a component that does not override
+// Update, FixedUpdate or LateUpdate costs nothing in that phase after its first frame.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+    // Timed sequences. They end when stopped, when the object is deactivated or
+    // destroyed; a sequence runs synchronously up to its first wait.
+    CoroutineHandle StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopAllCoroutines();
+    bool IsRunning(CoroutineHandle handle) const;
+
+    // Delayed calls by name, on scaled game time.
+    void Invoke(std::string_view name, float delay, std::function<void()> call);
+    void InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> call);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    // Components that receive no lifecycle calls (the transform) return false.
+    virtual bool ReceivesCallbacks() const { return true; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable called and OnDisable not since
+    bool startPending_ = false;
+    bool destroyQueued_ = false;
+    std::uint8_t skipPhases_ = 0;  // phases whose hook is not overridden
+    int slots_[3] = {-1, -1, -1};  // positions in the Update/FixedUpdate/LateUpdate lists
+    std::vector<detail::Routine*> routines_;
+};
+
+}  // namespace engine
+
+#include "GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+}  // namespace engine

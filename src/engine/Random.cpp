@@ -1,0 +1,46 @@
+#include "Random.h"
+
+namespace engine {
+
+// PCG32 (XSH-RR): small, fast, identical on every platform.
+static constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+
+void Random::InitState(std::uint64_t seed) {
+    seed_ = seed;
+    state_ = 0;
+    NextUInt();
+    state_ += seed;
+    NextUInt();
+}
+
+std::uint64_t Random::seed() { return seed_; }
+
+std::uint32_t Random::NextUInt() {
+    std::uint64_t old = state_;
+    state_ = old * kMultiplier + kIncrement;
+    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+}
+
+int Random::Range(int a, int b) {
+    if (b <= a) return a;
+    auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(b) - a);
+    // Rejection keeps the draw unbiased.
+    std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+    std::uint32_t r;
+    do {
+        r = NextUInt();
+    } while (r >= limit);
+    return static_cast<int>(static_cast<std::int64_t>(a) + r % span);
+}
+
+float Random::value() {
+    // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come up.
+    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+}
+
+float Random::Range(float a, float b) { return a + (b - a) * value(); }
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Engine.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "Transform.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct ResourceState {
+    fs::path root = "assets";
+    std::map<std::string, Template, std::less<>> templates;
+};
+
+ResourceState& State() {
+    static ResourceState s;
+    return s;
+}
+
+// Resource paths come from game data: keep them inside the resource tree.
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    fs::path p(path);
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+}  // namespace
+
+void Resources::SetRoot(fs::path root) { State().root = std::move(root); }
+const fs::path& Resources::Root() { return State().root; }
+
+std::optional<fs::path> Resources::Locate(std::string_view path) {
+    if (!IsSafeRelative(path)) return std::nullopt;
+    fs::path base = State().root / fs::path(path);
+    std::error_code ec;
+    for (const char* ext : {"", ".json", ".txt"}) {
+        fs::path candidate = base;
+        candidate += ext;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Locate(path);
+    if (!file) {
+        Log::Error("resource not found: \"" + std::string(path) + "\" under " + State().root.string());
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("cannot read " + file->string());
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+        // Parse again with exceptions on only to get the parser's position message.
+        std::string detail;
+        try {
+            auto ignored = nlohmann::json::parse(*text);
+            (void)ignored;
+        } catch (const nlohmann::json::parse_error& e) {
+            detail = e.what();
+        }
+        Log::Error("invalid JSON in " + Locate(path)->string() + ": " + detail);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::vector<AssetEntry> Resources::LoadAll(std::string_view folder) {
+    std::vector<AssetEntry> out;
+    if (!IsSafeRelative(folder)) return out;
+    fs::path dir = State().root / fs::path(folder);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        Log::Error("resource folder not found: \"" + std::string(folder) + "\"");
+        return out;
+    }
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().stem().string();
+        std::string rel = std::string(folder);
+        if (!rel.empty() && rel.back() != '/') rel += '/';
+        out.push_back({name, rel + name});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const AssetEntry& a, const AssetEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+void Resources::RegisterTemplate(std::string path, std::function<void(GameObject& root)> build) {
+    Template t{path, std::move(build)};
+    State().templates[std::move(path)] = std::move(t);
+}
+
+bool Resources::HasTemplate(std::string_view path) {
+    return State().templates.find(path) != State().templates.end();
+}
+
+const Template* Resources::LoadTemplate(std::string_view path) {
+    auto it = State().templates.find(path);
+    return it == State().templates.end() ? nullptr : &it->second;
+}
+
+void Resources::ClearTemplates() { State().templates.clear(); }
+
+GameObject* Instantiate(const Template& tpl, Transform* parent, bool worldPositionStays) {
+    Engine& e = Engine::Get();
+    e.BeginBatch();
+    std::string name = tpl.path.substr(tpl.path.find_last_of('/') + 1);
+    GameObject* go = GameObject::Create(name);
+    if (tpl.build) tpl.build(*go);
+    if (parent) go->transform()->SetParent(parent, worldPositionStays);
+    e.AddBatchRoot(go);
+    e.EndBatch();
+    return go;
+}
+
+GameObject* Instantiate(std::string_view templatePath, Transform* parent, bool worldPositionStays) {
+    const Template* tpl = Resources::LoadTemplate(templatePath);
+    if (!tpl) {
+        Log::Error("template not found: \"" + std::string(templatePath) + "\"");
+        return nullptr;
+    }
+    return Instantiate(*tpl, parent, worldPositionStays);
+}
+
+}  // namespace engine
