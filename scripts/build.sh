@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds incrementally into build/.
+# Arguments name targets to build (all when none).
 # CS_SANITIZE=1 builds with ASan+UBSan into build-sanitize/ instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,4 +21,8 @@ if [[ ! -f "$build_dir/build.ninja" ]]; then
 elif [[ ${#extra[@]} -gt 0 ]]; then
   cmake "$build_dir" "${extra[@]}" >/dev/null
 fi
-cmake --build "$build_dir" -j"$(nproc)" "$@"
+if [[ $# -gt 0 ]]; then
+  cmake --build "$build_dir" -j"$(nproc)" --target "$@"
+else
+  cmake --build "$build_dir" -j"$(nproc)"
+fi

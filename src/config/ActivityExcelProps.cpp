@@ -27,6 +27,7 @@ std::optional<ActivityExcelProps> ActivityExcelPropsData::getData(int id) const 
 std::vector<ActivityExcelProps> ActivityExcelPropsData::getDataLst() const {
     std::vector<ActivityExcelProps> list;
     list.reserve(allLst.size());
-    for (const ActivityExcelProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const ActivityExcelProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

@@ -7,7 +7,12 @@
 #include "config/PropItemInfo.h"
 #include "config/TableData.h"
 
-enum class ActivityType { WinActivity = 1, QuestActivity = 2, ActivityReward = 3, StageActivity = 9 };
+enum class ActivityType {
+    WinActivity = 1,
+    QuestActivity = 2,
+    ActivityReward = 3,
+    StageActivity = 9
+};
 
 // What a quest counts.
 enum class AcitvityGoalType {
@@ -37,7 +42,9 @@ struct ActivityExcelProps {
     ActivityExcelProps getCopyInfo() const { return *this; }
 };
 
-inline int ActivityExcelPropsKey(const ActivityExcelProps& r) { return r.id; }
+inline int ActivityExcelPropsKey(const ActivityExcelProps& r) {
+    return r.id;
+}
 
 class ActivityExcelPropsData : public TableData<ActivityExcelProps, ActivityExcelPropsKey> {
 public:

@@ -21,6 +21,7 @@ std::optional<BossSkillCardProps> BossSkillCardPropsData::getData(int id) const 
 std::vector<BossSkillCardProps> BossSkillCardPropsData::getDataLst() const {
     std::vector<BossSkillCardProps> list;
     list.reserve(allLst.size());
-    for (const BossSkillCardProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const BossSkillCardProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

@@ -18,7 +18,9 @@ struct BossSkillCardProps {
     BossSkillCardProps getCopyInfo() const { return *this; }
 };
 
-inline int BossSkillCardPropsKey(const BossSkillCardProps& r) { return r.id; }
+inline int BossSkillCardPropsKey(const BossSkillCardProps& r) {
+    return r.id;
+}
 
 class BossSkillCardPropsData : public TableData<BossSkillCardProps, BossSkillCardPropsKey> {
 public:

@@ -34,6 +34,7 @@ std::optional<BuffCfg> BuffPropsData::getData(int id) const {
 std::vector<BuffCfg> BuffPropsData::getDataLst() const {
     std::vector<BuffCfg> list;
     list.reserve(allLst.size());
-    for (const BuffProps& r : allLst) list.push_back(MakeBuffCfg(r));
+    for (const BuffProps& r : allLst)
+        list.push_back(MakeBuffCfg(r));
     return list;
 }

@@ -21,7 +21,9 @@ struct BuffProps {
     BuffCalculateType buffCalculateType{};
 };
 
-inline int BuffPropsKey(const BuffProps& r) { return r.id; }
+inline int BuffPropsKey(const BuffProps& r) {
+    return r.id;
+}
 
 class BuffPropsData : public TableData<BuffProps, BuffPropsKey> {
 public:

@@ -4,9 +4,12 @@
 
 std::string CellValue::Text() const {
     switch (kind_) {
-        case Kind::Empty: return {};
-        case Kind::Text: return text_;
-        case Kind::Bool: return bool_ ? "True" : "False";
+        case Kind::Empty:
+            return {};
+        case Kind::Text:
+            return text_;
+        case Kind::Bool:
+            return bool_ ? "True" : "False";
         case Kind::Number: {
             char buf[64];
             auto res = std::to_chars(buf, buf + sizeof buf, number_);

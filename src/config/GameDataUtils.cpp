@@ -10,11 +10,15 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -119,27 +123,32 @@ void ReportBadValue(const char* parser, std::string_view text, bool* ok) {
 
 int GameDataUtils::ReadInt(const CellValue& data) {
     switch (data.kind()) {
-        case CellValue::Kind::Empty: return 0;
-        case CellValue::Kind::Bool: return data.Bool() ? 1 : 0;
+        case CellValue::Kind::Empty:
+            return 0;
+        case CellValue::Kind::Bool:
+            return data.Bool() ? 1 : 0;
         case CellValue::Kind::Number: {
             double rounded = std::nearbyint(data.Number());  // halves to even
             if (!(rounded >= INT_MIN && rounded <= INT_MAX)) return 0;
             return static_cast<int>(rounded);
         }
-        case CellValue::Kind::Text: return ParseInteger(data.Text()).value_or(0);
+        case CellValue::Kind::Text:
+            return ParseInteger(data.Text()).value_or(0);
     }
     return 0;
 }
 
 float GameDataUtils::ReadFloat(const CellValue& data) {
     switch (data.kind()) {
-        case CellValue::Kind::Empty: return 0;
+        case CellValue::Kind::Empty:
+            return 0;
         case CellValue::Kind::Number: {
             float value = static_cast<float>(data.Number());
             return std::isfinite(value) ? value : 0.0f;
         }
         case CellValue::Kind::Bool:
-        case CellValue::Kind::Text: return ParseFloat(data.Text()).value_or(0.0f);
+        case CellValue::Kind::Text:
+            return ParseFloat(data.Text()).value_or(0.0f);
     }
     return 0;
 }
@@ -153,7 +162,8 @@ bool GameDataUtils::ReadBool(const CellValue& data) {
 std::vector<std::string> GameDataUtils::ReadStringList(const CellValue& data) {
     std::string text = data.Text();
     std::vector<std::string> list;
-    for (std::string_view piece : SplitNonEmpty(text, "|")) list.emplace_back(piece);
+    for (std::string_view piece : SplitNonEmpty(text, "|"))
+        list.emplace_back(piece);
     return list;
 }
 

@@ -50,8 +50,7 @@ public:
     // Split at "|", empty pieces dropped, each piece by ReadFloat.
     static std::vector<float> ReadFloatList(const CellValue& data);
     // "x-y|x-y": a piece without two parseable parts stops reading (`*ok` = false).
-    static std::vector<engine::Vector2> ReadVector2List(const CellValue& data,
-                                                        bool* ok = nullptr);
+    static std::vector<engine::Vector2> ReadVector2List(const CellValue& data, bool* ok = nullptr);
     // "x-y"; empty or a single part → (0, 0); an unparseable part → `*ok` = false.
     static engine::Vector2 ReadVector2(const CellValue& data, bool* ok = nullptr);
     // "(x,y,z)": brackets removed, split at ","; fewer than three parts or an

@@ -39,7 +39,9 @@ void AppendTwoDigits(std::string& out, long long value) {
 
 }  // namespace
 
-void GameDataUtils::SetClockSource(ClockSource source) { Source() = std::move(source); }
+void GameDataUtils::SetClockSource(ClockSource source) {
+    Source() = std::move(source);
+}
 
 GameDataUtils::ClockReading GameDataUtils::ReadClock() {
     return Source() ? Source()() : DeviceClock();
@@ -69,7 +71,9 @@ std::string GameDataUtils::getCurDayString() {
     return buf;
 }
 
-bool GameDataUtils::isNewDay222(std::string_view day) { return day != getCurDayString(); }
+bool GameDataUtils::isNewDay222(std::string_view day) {
+    return day != getCurDayString();
+}
 
 void GameDataUtils::getDownTimeStr(int seconds, std::string& timeStr) {
     timeStr.clear();

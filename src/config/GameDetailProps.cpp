@@ -31,6 +31,7 @@ std::optional<GameDetailProps> GameDetailPropsData::getData(int id) const {
 std::vector<GameDetailProps> GameDetailPropsData::getDataLst() const {
     std::vector<GameDetailProps> list;
     list.reserve(allLst.size());
-    for (const GameDetailProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const GameDetailProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

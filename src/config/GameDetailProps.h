@@ -34,7 +34,9 @@ struct GameDetailProps {
     GameDetailProps getCopyInfo() const;
 };
 
-inline int GameDetailPropsKey(const GameDetailProps& r) { return r.id; }
+inline int GameDetailPropsKey(const GameDetailProps& r) {
+    return r.id;
+}
 
 class GameDetailPropsData : public TableData<GameDetailProps, GameDetailPropsKey> {
 public:

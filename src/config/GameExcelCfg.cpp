@@ -2,28 +2,41 @@
 
 #include "engine/Log.h"
 
-void GameExcelCfg::InitData() { InitActivityExcelPropsCfg(); }
+void GameExcelCfg::InitData() {
+    InitActivityExcelPropsCfg();
+}
 
 void GameExcelCfg::InitActivityExcelPropsCfg() {
     for (ActivityExcelProps& p : activityExcelPropsData.getDataLst()) {
         switch (p.type) {
-            case ActivityType::WinActivity: WinActivityPropsList.push_back(std::move(p)); break;
-            case ActivityType::QuestActivity: QuestActivityPropsList.push_back(std::move(p)); break;
+            case ActivityType::WinActivity:
+                WinActivityPropsList.push_back(std::move(p));
+                break;
+            case ActivityType::QuestActivity:
+                QuestActivityPropsList.push_back(std::move(p));
+                break;
             case ActivityType::ActivityReward:
                 ActivityRewardPropsList.push_back(std::move(p));
                 break;
-            case ActivityType::StageActivity: StageActivityPropsList.push_back(std::move(p)); break;
-            default: break;
+            case ActivityType::StageActivity:
+                StageActivityPropsList.push_back(std::move(p));
+                break;
+            default:
+                break;
         }
     }
 }
 
 std::vector<ActivityExcelProps>* GameExcelCfg::GetActivityListByType(ActivityType type) {
     switch (type) {
-        case ActivityType::WinActivity: return &WinActivityPropsList;
-        case ActivityType::QuestActivity: return &QuestActivityPropsList;
-        case ActivityType::ActivityReward: return &ActivityRewardPropsList;
-        case ActivityType::StageActivity: return &StageActivityPropsList;
+        case ActivityType::WinActivity:
+            return &WinActivityPropsList;
+        case ActivityType::QuestActivity:
+            return &QuestActivityPropsList;
+        case ActivityType::ActivityReward:
+            return &ActivityRewardPropsList;
+        case ActivityType::StageActivity:
+            return &StageActivityPropsList;
     }
     engine::Log::Error("没有这个活动列表");
     return nullptr;
@@ -92,10 +105,14 @@ std::optional<PropItemExcelProps> GameExcelCfg::GetPropItemProps(int id) const {
 std::optional<ActivityExcelProps> GameExcelCfg::GetActivityExcelPropsbyId(int id) const {
     return activityExcelPropsData.getData(id);
 }
-std::optional<GuideInfo> GameExcelCfg::getGuideInfo(int id) const { return guideData.getData(id); }
+std::optional<GuideInfo> GameExcelCfg::getGuideInfo(int id) const {
+    return guideData.getData(id);
+}
 
 const LanguageInfo* GameExcelCfg::getLanguageInfo(int id) const {
     return languageData.getConfigByID(id);
 }
 
-std::vector<GuideInfo> GameExcelCfg::getGuideInfoLst() const { return guideData.getDataLst(); }
+std::vector<GuideInfo> GameExcelCfg::getGuideInfoLst() const {
+    return guideData.getDataLst();
+}

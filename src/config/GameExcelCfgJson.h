@@ -44,8 +44,7 @@ public:
                                               std::vector<std::string>* problems = nullptr);
 
     // The problems of the asset at `path`; empty when it loads cleanly.
-    static std::vector<std::string> FindProblems(
-        std::string_view path = GameExcelCfg::kAssetPath);
+    static std::vector<std::string> FindProblems(std::string_view path = GameExcelCfg::kAssetPath);
 
     // The stored containers in the format above, keys in stored order.
     static nlohmann::ordered_json ToJson(const GameExcelCfg& cfg);

@@ -10,9 +10,13 @@ GuideInfo::LanguageTxtSource& Source() {
 }
 }  // namespace
 
-void GuideInfo::SetLanguageTxtSource(LanguageTxtSource source) { Source() = std::move(source); }
+void GuideInfo::SetLanguageTxtSource(LanguageTxtSource source) {
+    Source() = std::move(source);
+}
 
-bool GuideInfo::HasLanguageTxtSource() { return static_cast<bool>(Source()); }
+bool GuideInfo::HasLanguageTxtSource() {
+    return static_cast<bool>(Source());
+}
 
 const std::vector<std::string>& GuideInfo::getDialogeMsgLanguageLst() {
     if (dialogMsgLanguageLst) return *dialogMsgLanguageLst;
@@ -24,7 +28,8 @@ const std::vector<std::string>& GuideInfo::getDialogeMsgLanguageLst() {
     }
     std::vector<std::string> texts;
     texts.reserve(dialogMsgIdList.size());
-    for (int id : dialogMsgIdList) texts.push_back(Source()(id));
+    for (int id : dialogMsgIdList)
+        texts.push_back(Source()(id));
     dialogMsgLanguageLst = std::move(texts);
     return *dialogMsgLanguageLst;
 }
@@ -54,6 +59,7 @@ std::optional<GuideInfo> GuideData::getData(int curLevel) const {
 std::vector<GuideInfo> GuideData::getDataLst() const {
     std::vector<GuideInfo> list;
     list.reserve(allLst.size());
-    for (const GuideInfo& r : allLst) list.push_back(r.getCopyInfo());
+    for (const GuideInfo& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

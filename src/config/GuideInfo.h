@@ -10,8 +10,8 @@
 
 // The layout and guide assignment of one level number; every playable level has one.
 struct GuideInfo {
-    int curLevel = 0;     // level number, the lookup key
-    int targetLevel = 0;  // level data whose board layout (and guide script) is used
+    int curLevel = 0;                  // level number, the lookup key
+    int targetLevel = 0;               // level data whose board layout (and guide script) is used
     std::vector<int> dialogMsgIdList;  // text ids of the guide's dialogue lines
 
     // The dialogue texts, built on the first call from the text service and kept, so
@@ -36,7 +36,9 @@ private:
     std::vector<std::string> unbuiltTexts_;
 };
 
-inline int GuideInfoKey(const GuideInfo& r) { return r.curLevel; }
+inline int GuideInfoKey(const GuideInfo& r) {
+    return r.curLevel;
+}
 
 class GuideData : public TableData<GuideInfo, GuideInfoKey> {
 public:

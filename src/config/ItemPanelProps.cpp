@@ -18,6 +18,7 @@ std::optional<ItemPanelProps> ItemPanelPropsData::getData(int id) const {
 std::vector<ItemPanelProps> ItemPanelPropsData::getDataLst() const {
     std::vector<ItemPanelProps> list;
     list.reserve(allLst.size());
-    for (const ItemPanelProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const ItemPanelProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

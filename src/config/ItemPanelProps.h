@@ -17,7 +17,9 @@ struct ItemPanelProps {
     ItemPanelProps getCopyInfo() const { return *this; }
 };
 
-inline int ItemPanelPropsKey(const ItemPanelProps& r) { return r.itemProps->id; }
+inline int ItemPanelPropsKey(const ItemPanelProps& r) {
+    return r.itemProps->id;
+}
 
 class ItemPanelPropsData : public TableData<ItemPanelProps, ItemPanelPropsKey> {
 public:

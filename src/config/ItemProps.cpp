@@ -33,6 +33,7 @@ std::optional<ItemProps> ItemPropsData::getData(int id) const {
 std::vector<ItemProps> ItemPropsData::getDataLst() const {
     std::vector<ItemProps> list;
     list.reserve(allLst.size());
-    for (const ItemProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const ItemProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

@@ -14,8 +14,8 @@ struct ItemProps {
     std::string nameChs;
     int space = 0;
     std::string des;
-    int if_down = 0;          // 1 falls into emptied cells below, 2 rises into cells above
-    int clean_type = 0;       // 0 never collected, 3 any colour group, 6 own colour only
+    int if_down = 0;     // 1 falls into emptied cells below, 2 rises into cells above
+    int clean_type = 0;  // 0 never collected, 3 any colour group, 6 own colour only
     int if_superpose = 0;
     int clean_time = 0;       // hits taken before it is destroyed
     int if_pass_through = 0;  // 0 nothing, 1 non-cubes, 2 cubes and specials, 3 everything
@@ -27,7 +27,9 @@ struct ItemProps {
     static ItemProps FromRow(const Row& row);
 };
 
-inline int ItemPropsKey(const ItemProps& r) { return r.id; }
+inline int ItemPropsKey(const ItemProps& r) {
+    return r.id;
+}
 
 class ItemPropsData : public TableData<ItemProps, ItemPropsKey> {
 public:

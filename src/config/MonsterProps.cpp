@@ -24,6 +24,7 @@ std::optional<MonsterProps> MonsterPropsData::getData(int id) const {
 std::vector<MonsterProps> MonsterPropsData::getDataLst() const {
     std::vector<MonsterProps> list;
     list.reserve(allLst.size());
-    for (const MonsterProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const MonsterProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

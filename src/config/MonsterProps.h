@@ -21,7 +21,9 @@ struct MonsterProps {
     MonsterProps getCopyInfo() const { return *this; }
 };
 
-inline int MonsterPropsKey(const MonsterProps& r) { return r.id; }
+inline int MonsterPropsKey(const MonsterProps& r) {
+    return r.id;
+}
 
 // Holds either the attacker sheet or the boss sheet (same columns).
 class MonsterPropsData : public TableData<MonsterProps, MonsterPropsKey> {

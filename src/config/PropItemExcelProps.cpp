@@ -28,6 +28,7 @@ std::optional<PropItemExcelProps> PropItemExcelPropsData::getData(int id) const 
 std::vector<PropItemExcelProps> PropItemExcelPropsData::getDataLst() const {
     std::vector<PropItemExcelProps> list;
     list.reserve(allLst.size());
-    for (const PropItemExcelProps& r : allLst) list.push_back(r.getCopyInfo());
+    for (const PropItemExcelProps& r : allLst)
+        list.push_back(r.getCopyInfo());
     return list;
 }

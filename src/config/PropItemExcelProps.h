@@ -13,7 +13,7 @@ struct PropItemExcelProps {
     int type = 0;     // applied at once: 2 energy; 3, 4, 5 timed boosts
     int useType = 0;  // 0: granted props go into the stock; else applied at once by type
     float price = 0;
-    PropItemList propLists;  // copies share the entries
+    PropItemList propLists;    // copies share the entries
     float rewardStageNum = 0;  // reward multiplier of type 3
     float rewardTime = 0;      // duration of a timed boost, hours
     int prop_num = 0;          // energy per granted unit (type 2)
@@ -23,7 +23,9 @@ struct PropItemExcelProps {
     PropItemExcelProps getCopyInfo() const { return *this; }
 };
 
-inline int PropItemExcelPropsKey(const PropItemExcelProps& r) { return r.id; }
+inline int PropItemExcelPropsKey(const PropItemExcelProps& r) {
+    return r.id;
+}
 
 class PropItemExcelPropsData : public TableData<PropItemExcelProps, PropItemExcelPropsKey> {
 public:
