@@ -70,9 +70,11 @@ public:
 
     // --- Clock and dates ---
 
-    // What the device clock says: the instant, and the local offset from UTC at it.
+    // 100-nanosecond units, the resolution of the game's ticks; reaches year 1.
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    // What the device clock says: the instant (UTC), and the local offset from UTC at it.
     struct ClockReading {
-        std::chrono::system_clock::time_point now;
+        std::chrono::sys_time<Ticks> now;
         std::chrono::seconds utcOffset{0};
     };
     using ClockSource = std::function<ClockReading()>;
@@ -89,8 +91,17 @@ public:
     static double getTimeStampUnix();
     // Today's local date as "yyyyMMdd".
     static std::string getCurDayString();
+    // True on the first call of each calendar day: compares today's "yyyyMMdd" with
+    // the preference "lastLoginDate" and, when they differ, stores today under it.
+    static bool isNewDay();
     // True when `day` differs from today's "yyyyMMdd"; stores nothing.
     static bool isNewDay222(std::string_view day);
+    // The preference "signDate" is today.
+    static bool havaSign();
+    // The preference integer "doubleState" + today's "yyyyMMdd" is not 0.
+    static bool havaDoubleSign();
+    // The preference "ballStoreAdsDate" is not today.
+    static bool isNeedBallStoreAds();
 
     // Countdown "mm:ss", with "hh:" in front when there are hours; "00:00" for ≤ 0.
     static void getDownTimeStr(int seconds, std::string& timeStr);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "GameDataUtils.h"
+#include "engine/PlayerPrefs.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ GameDataUtils::ClockSource& Source() {
 
 GameDataUtils::ClockReading DeviceClock() {
     GameDataUtils::ClockReading r;
-    r.now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(r.now);
+    auto now = system_clock::now();
+    r.now = floor<GameDataUtils::Ticks>(now);
+    std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
     r.utcOffset = seconds(local.tm_gmtoff);
@@ -28,8 +30,8 @@ constexpr std::int64_t kDaysBeforeUnixEpoch = 719162;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 // Local wall-clock time as a duration since 1970-01-01 00:00 local.
-system_clock::duration LocalSinceEpoch(const GameDataUtils::ClockReading& r) {
-    return r.now.time_since_epoch() + duration_cast<system_clock::duration>(r.utcOffset);
+GameDataUtils::Ticks LocalSinceEpoch(const GameDataUtils::ClockReading& r) {
+    return r.now.time_since_epoch() + r.utcOffset;
 }
 
 void AppendTwoDigits(std::string& out, long long value) {
@@ -53,9 +55,7 @@ std::int64_t GameDataUtils::getCurDayTotalSeconds() {
 }
 
 std::int64_t GameDataUtils::getCurTicks() {
-    using Ticks = duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    auto local = floor<Ticks>(LocalSinceEpoch(ReadClock()));
-    return local.count() + kDaysBeforeUnixEpoch * 86400 * kTicksPerSecond;
+    return LocalSinceEpoch(ReadClock()).count() + kDaysBeforeUnixEpoch * 86400 * kTicksPerSecond;
 }
 
 double GameDataUtils::getTimeStampUnix() {
@@ -63,7 +63,7 @@ double GameDataUtils::getTimeStampUnix() {
 }
 
 std::string GameDataUtils::getCurDayString() {
-    auto localDays = floor<days>(sys_time<system_clock::duration>(LocalSinceEpoch(ReadClock())));
+    auto localDays = floor<days>(sys_time<Ticks>(LocalSinceEpoch(ReadClock())));
     year_month_day ymd{localDays};
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02u%02u", static_cast<int>(ymd.year()),
@@ -73,6 +73,25 @@ std::string GameDataUtils::getCurDayString() {
 
 bool GameDataUtils::isNewDay222(std::string_view day) {
     return day != getCurDayString();
+}
+
+bool GameDataUtils::isNewDay() {
+    std::string today = getCurDayString();
+    if (engine::PlayerPrefs::GetString("lastLoginDate") == today) return false;
+    engine::PlayerPrefs::SetString("lastLoginDate", today);
+    return true;
+}
+
+bool GameDataUtils::havaSign() {
+    return engine::PlayerPrefs::GetString("signDate") == getCurDayString();
+}
+
+bool GameDataUtils::havaDoubleSign() {
+    return engine::PlayerPrefs::GetInt("doubleState" + getCurDayString()) != 0;
+}
+
+bool GameDataUtils::isNeedBallStoreAds() {
+    return engine::PlayerPrefs::GetString("ballStoreAdsDate") != getCurDayString();
 }
 
 void GameDataUtils::getDownTimeStr(int seconds, std::string& timeStr) {

@@ -1,8 +1,13 @@
 #include <chrono>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "config/GameDataUtils.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 
 namespace {
 
@@ -13,7 +18,7 @@ class FixedClock {
 public:
     FixedClock(sys_time<milliseconds> utc, hours offset) {
         GameDataUtils::SetClockSource([utc, offset] {
-            return GameDataUtils::ClockReading{time_point_cast<system_clock::duration>(utc),
+            return GameDataUtils::ClockReading{time_point_cast<GameDataUtils::Ticks>(utc),
                                                duration_cast<seconds>(offset)};
         });
     }
@@ -102,5 +107,68 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{90061, "25:01:01", "01:01:01:01", "1d 1h 1m 1s"},
                       LabelCase{360000, "100:00:00", "04:04:00:00", "4d 4h 0m 0s"},
                       LabelCase{864000, "240:00:00", "10:00:00:00", "10d 0h 0m 0s"}));
+
+}  // namespace
+
+namespace {
+
+// Gives each test its own empty preference store.
+class DayPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = engine::Application::persistentDataPath();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("cs_config_prefs_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        engine::Application::SetPersistentDataPath(dir_);
+        engine::PlayerPrefs::Reload();
+    }
+    void TearDown() override {
+        engine::Application::SetPersistentDataPath(previous_);
+        engine::PlayerPrefs::Reload();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(DayPrefsTest, NewDayOnlyOnTheFirstCallOfEachDay) {
+    {
+        FixedClock clock(Utc(2024, 3, 5, 9, 0, 0), hours{0});
+        EXPECT_TRUE(GameDataUtils::isNewDay());
+        EXPECT_FALSE(GameDataUtils::isNewDay());
+        EXPECT_EQ(engine::PlayerPrefs::GetString("lastLoginDate"), "20240305");
+    }
+    {
+        FixedClock clock(Utc(2024, 3, 5, 23, 59, 59), hours{0});
+        EXPECT_FALSE(GameDataUtils::isNewDay());
+    }
+    {
+        FixedClock clock(Utc(2024, 3, 6, 0, 0, 1), hours{0});
+        EXPECT_TRUE(GameDataUtils::isNewDay());
+        EXPECT_FALSE(GameDataUtils::isNewDay());
+    }
+}
+
+TEST_F(DayPrefsTest, SignAndAdMarkersCompareWithToday) {
+    FixedClock clock(Utc(2024, 3, 5, 9, 0, 0), hours{0});
+    EXPECT_FALSE(GameDataUtils::havaSign());
+    EXPECT_FALSE(GameDataUtils::havaDoubleSign());
+    EXPECT_TRUE(GameDataUtils::isNeedBallStoreAds());
+
+    engine::PlayerPrefs::SetString("signDate", "20240305");
+    engine::PlayerPrefs::SetInt("doubleState20240305", 1);
+    engine::PlayerPrefs::SetString("ballStoreAdsDate", "20240305");
+    EXPECT_TRUE(GameDataUtils::havaSign());
+    EXPECT_TRUE(GameDataUtils::havaDoubleSign());
+    EXPECT_FALSE(GameDataUtils::isNeedBallStoreAds());
+
+    engine::PlayerPrefs::SetInt("doubleState20240305", 0);
+    engine::PlayerPrefs::SetString("signDate", "20240304");
+    EXPECT_FALSE(GameDataUtils::havaDoubleSign());
+    EXPECT_FALSE(GameDataUtils::havaSign());
+}
 
 }  // namespace
