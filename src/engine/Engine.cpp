@@ -108,8 +108,16 @@ void Engine::RefreshHierarchy(GameObject* go) {
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy_ : true;
     go->activeInHierarchy_ = go->activeSelf_ && parentActive;
     if (batchDepth_ > 0) {
-        // Children take their state now; hooks run when the batch ends.
-        for (Transform* child : go->transform_->children_) RefreshHierarchy(child->gameObject());
+        // The subtree takes its state now; hooks run when the batch ends.
+        batchRoots_.push_back(go);
+        auto propagate = [](auto& self, GameObject* g) -> void {
+            for (Transform* child : g->transform_->children_) {
+                GameObject* cg = child->gameObject();
+                cg->activeInHierarchy_ = cg->activeSelf_ && g->activeInHierarchy_;
+                self(self, cg);
+            }
+        };
+        propagate(propagate, go);
         return;
     }
     for (std::size_t i = 0; i < go->components_.size(); ++i) RefreshComponent(go->components_[i].get());
@@ -147,6 +155,9 @@ void Engine::RefreshComponent(Component* c) {
         RemoveFromPhaseLists(c);
         if (!go->activeInHierarchy_) StopRoutinesOf(c);
         c->OnDisable();
+    } else if (!go->activeInHierarchy_ && !c->routines_.empty()) {
+        // A disabled component keeps its sequences only while its object stays active.
+        StopRoutinesOf(c);
     }
 }
 
@@ -244,9 +255,11 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::FreeObjects(std::vector<GameObject*>& doomed) {
+    // Mark the whole set first: a hook that destroys another doomed object must not
+    // queue it again (the queue would outlive it).
+    for (GameObject* go : doomed) go->destroyQueued_ = true;
     // Disable everything, then run every destroy hook, then free.
     for (GameObject* go : doomed) {
-        go->destroyQueued_ = true;
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
             StopRoutinesOf(c);
@@ -260,8 +273,9 @@ void Engine::FreeObjects(std::vector<GameObject*>& doomed) {
     for (GameObject* go : doomed) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (c->awoken_ && !c->destroyQueued_) {
-                c->destroyQueued_ = true;
+            // A component queued on its own still gets its hook when its object goes.
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
                 c->OnDestroy();
             }
             c->destroyQueued_ = true;
@@ -274,15 +288,21 @@ void Engine::FreeObjects(std::vector<GameObject*>& doomed) {
         GameObject* go = *it;
         for (auto& c : go->components_) {
             StopRoutinesOf(c.get());
-            for (auto& d : delayed_) {
-                if (d.owner == c.get()) d.cancelled = true;
-            }
-            if (c->startPending_) std::erase(pendingStarts_, c.get());
             RemoveFromPhaseLists(c.get());
         }
         Transform* parent = go->transform_->parent();
         if (parent && !parent->gameObject()->dead_) parent->RemoveChild(go->transform_);
         go->dead_ = true;
+    }
+    // Drop every queued pointer to the doomed before they are freed, in one pass per
+    // queue (a DestroyImmediate, or a hook, may have queued them earlier).
+    auto onDeadObject = [](const Component* c) { return c->gameObject_->dead_; };
+    std::erase_if(pendingStarts_, onDeadObject);
+    std::erase_if(destroyComponents_, onDeadObject);
+    std::erase_if(destroyObjects_, [](const GameObject* go) { return go->dead_; });
+    std::erase_if(batchRoots_, [](const GameObject* go) { return go->dead_; });
+    for (auto& d : delayed_) {
+        if (!d.cancelled && d.owner && d.owner->gameObject_->dead_) d.cancelled = true;
     }
     anyDead_ = true;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || o->dead_; });
@@ -297,11 +317,17 @@ void Engine::FreeComponent(Component* c) {
         RemoveFromPhaseLists(c);
         c->OnDisable();
     }
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+    }
+    // The hooks may have started sequences of their own; none outlives the component.
+    StopRoutinesOf(c);
     for (auto& d : delayed_) {
         if (d.owner == c) d.cancelled = true;
     }
     if (c->startPending_) std::erase(pendingStarts_, c);
+    std::erase(destroyComponents_, c);
     RemoveFromPhaseLists(c);
     auto& comps = go->components_;
     auto it = std::find_if(comps.begin(), comps.end(), [c](const auto& p) { return p.get() == c; });
@@ -333,7 +359,10 @@ void Engine::BroadcastApplicationQuit() {
 // ---- sequences and delayed calls ------------------------------------------
 
 CoroutineHandle Engine::StartRoutine(Component* owner, Coroutine co, detail::Routine* parent) {
-    if (!co.valid()) return {};
+    if (!co.valid()) {
+        if (parent) parent->childDone = true;  // nothing to wait for
+        return {};
+    }
     if (!owner || !owner->gameObject_->activeInHierarchy_ || owner->gameObject_->dead_) {
         Log::Warning("a sequence cannot start on the inactive object '" +
                      (owner ? owner->gameObject_->name : std::string("?")) + "'");
@@ -365,7 +394,7 @@ void Engine::ResumeRoutine(detail::Routine* r) {
 
 void Engine::FinishRoutine(detail::Routine* r) {
     r->finished = true;
-    if (r->owner) std::erase(r->owner->routines_, r);
+    if (r->owner && !r->stopped) std::erase(r->owner->routines_, r);
     detail::Routine* parent = r->parent;
     if (!parent || parent->stopped || parent->finished) return;
     if (parent->child == r) parent->child = nullptr;
@@ -436,6 +465,9 @@ void Engine::SweepRoutines() {
 
 void Engine::RunPhase(int phase) {
     auto& list = phaseLists_[phase];
+    // A component switched off and on again during the phase rejoins at the end of
+    // the list; the pass stamp keeps it from running twice.
+    const std::uint32_t pass = ++phasePass_[phase];
     std::size_t w = 0;
     for (std::size_t r = 0; r < list.size(); ++r) {
         Component* c = list[r];
@@ -445,6 +477,11 @@ void Engine::RunPhase(int phase) {
             list[r] = nullptr;
             c->slots_[phase] = static_cast<int>(w);
         }
+        if (c->lastPass_[phase] == pass) {
+            ++w;
+            continue;
+        }
+        c->lastPass_[phase] = pass;
         CallPhase(c, phase);
         if (list[w] == c) {
             if (c->skipPhases_ & kPhaseBit[phase]) {

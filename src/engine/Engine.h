@@ -114,6 +114,7 @@ private:
     int fixedSteps_ = 0;
     int endOfFramePasses_ = 0;
     int batchDepth_ = 0;
+    std::uint32_t phasePass_[3] = {0, 0, 0};
     std::vector<GameObject*> batchRoots_;
     bool quitRequested_ = false;
     bool anyDead_ = false;

@@ -20,18 +20,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     if (!transform_) {
         transform_ = dynamic_cast<Transform*>(c);
     } else if (dynamic_cast<Transform*>(c)) {
         Log::Error("GameObject '" + name + "' already has a Transform");
-        return;
+        return false;
     }
     components_.push_back(std::move(component));
     c->skipPhases_ = 0;
     Engine::Get().RefreshComponent(c);
+    return true;
 }
 
 void GameObject::SetActive(bool active) {

@@ -42,8 +42,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
-        return raw;
+        return Attach(std::move(owned)) ? raw : nullptr;
     }
 
     template <class T>
@@ -77,7 +76,8 @@ private:
     friend class Transform;
 
     explicit GameObject(std::string n);
-    void Attach(std::unique_ptr<Component> component);
+    // False (and the component is dropped) when it cannot be attached.
+    bool Attach(std::unique_ptr<Component> component);
     int ChildCount() const;
     GameObject* Child(int index) const;
     GameObject* Parent() const;

@@ -1,5 +1,7 @@
 #include "Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // PCG32 (XSH-RR): small, fast, identical on every platform.
@@ -41,6 +43,9 @@ float Random::value() {
     return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    // a + (b - a) * 1 can round past b; keep every draw inside the closed range.
+    return std::clamp(a + (b - a) * value(), std::min(a, b), std::max(a, b));
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -51,6 +52,10 @@ std::optional<fs::path> Resources::Locate(std::string_view path) {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
+    if (!IsSafeRelative(path)) {
+        Log::Error("resource path \"" + std::string(path) + "\" is not inside the resource root; refused");
+        return std::nullopt;
+    }
     auto file = Locate(path);
     if (!file) {
         Log::Error("resource not found: \"" + std::string(path) + "\" under " + State().root.string());
@@ -87,7 +92,10 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 
 std::vector<AssetEntry> Resources::LoadAll(std::string_view folder) {
     std::vector<AssetEntry> out;
-    if (!IsSafeRelative(folder)) return out;
+    if (!IsSafeRelative(folder)) {
+        Log::Error("resource folder \"" + std::string(folder) + "\" is not inside the resource root; refused");
+        return out;
+    }
     fs::path dir = State().root / fs::path(folder);
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {

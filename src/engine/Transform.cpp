@@ -1,6 +1,7 @@
 #include "Transform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Engine.h"
 #include "GameObject.h"
@@ -20,8 +21,9 @@ Transform* Transform::GetChild(int index) const {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // From the back: a subtree is freed last child first, which keeps teardown linear.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
