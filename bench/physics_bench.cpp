@@ -41,7 +41,8 @@ void BM_OverlapPoint64Cells(benchmark::State& state) {
     // Taps over the board and a margin around it (the board spans x -3.6..3.6, y -6.45..0.75).
     Random::InitState(20240601);
     std::vector<Vector2> taps(4096);
-    for (Vector2& p : taps) p = {Random::Range(-4.5f, 4.5f), Random::Range(-7.5f, 1.5f)};
+    for (Vector2& p : taps)
+        p = {Random::Range(-4.5f, 4.5f), Random::Range(-7.5f, 1.5f)};
     std::size_t next = 0, hits = 0;
     for (auto _ : state) {
         Collider2D* hit = Physics2D::OverlapPoint(taps[next++ & 4095]);
@@ -50,8 +51,9 @@ void BM_OverlapPoint64Cells(benchmark::State& state) {
     }
     const auto queries = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
-    state.counters["ns_per_query"] =
-        benchmark::Counter(queries * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Shown as seconds per query with an SI prefix (e.g. "850ns").
+    state.counters["per_query"] =
+        benchmark::Counter(queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["hit_rate"] = static_cast<double>(hits) / queries;
     Engine::Reset();
 }

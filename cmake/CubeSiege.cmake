@@ -31,13 +31,25 @@ function(cs_library name folder)
     file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${folder}" "${inc}/${folder}" SYMBOLIC)
   endif()
   target_include_directories(${name} PUBLIC "${inc}")
-  foreach(dep ${ARG_DEPS})
-    # A folder without sources yet has no library: skip it rather than link a bare name.
-    if(TARGET ${dep} OR dep MATCHES "::")
-      target_link_libraries(${name} PUBLIC ${dep})
-    endif()
-  endforeach()
+  # Linked by cs_link_libraries() once every library is declared, so libraries may
+  # depend on each other in any order (and both ways).
+  set_property(GLOBAL APPEND PROPERTY CS_LIBRARIES ${name})
+  set_property(TARGET ${name} PROPERTY CS_DEPS ${ARG_DEPS})
   cs_warnings(${name})
+endfunction()
+
+# Links each library to the declared dependencies that exist; a folder without
+# sources yet has no library and is skipped rather than linked as a bare name.
+function(cs_link_libraries)
+  get_property(libs GLOBAL PROPERTY CS_LIBRARIES)
+  foreach(lib ${libs})
+    get_property(deps TARGET ${lib} PROPERTY CS_DEPS)
+    foreach(dep ${deps})
+      if(TARGET ${dep})
+        target_link_libraries(${lib} PUBLIC ${dep})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # cs_test(<target> <folder under tests/> [DEPS targets...])

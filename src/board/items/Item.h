@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+
+#include "board/items/ItemInfo.h"
+#include "config/ItemProps.h"
+#include "engine/Component.h"
+#include "engine/Coroutine.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+class Cell;
+class CombineItemBase;
+class FallAnimation;
+class ItemBase;
+
+// Everything that sits in a board cell: colour cubes, special items, obstacles.
+// Behaviour comes from the item kind's table record (ItemProps). The item's object
+// belongs to the scene; the cell only refers to it, and every way of removing an
+// item unlinks it from its cell first.
+class Item : public engine::Component {
+public:
+    ~Item() override;
+
+    // The item's picture; cubes keep theirs in a field of their own instead.
+    engine::Ref<engine::SpriteRenderer> Picture;
+    // The mover of the item template; it points back at this item.
+    engine::Ref<::FallAnimation> FallAnimation;
+    // The multi-cell obstacle this item is a part of, and the part's index (0 is
+    // the anchor).
+    engine::Ref<::CombineItemBase> combineItemBase;
+    int combineId = 0;
+    // Hits still needed; -1 until the record is attached.
+    int clean_time = -1;
+    // The gather move: running, and its sequence.
+    engine::CoroutineHandle moveToIEn;
+    bool isMove = false;
+    // The item rises out of the board.
+    bool UpDestory = false;
+
+    virtual void setItemType(const ItemInfo& itemInfo, const ItemProps& itemProps);
+    virtual ItemInfo GetItemInfo() const { return _itemInfo; }
+    virtual bool GetisCombineItem() const { return _isCombineItem; }
+    virtual const ItemProps& GetItemProps() const { return _itemProps; }
+    virtual ItemColor GetItemColor() const { return _itemColor; }
+    virtual ItemSkillType GetItemSkillType() const { return _itemSkillType; }
+    virtual ItemType GetItemType() const { return _itemType; }
+    // A group search spreads on from this item.
+    virtual bool IsMatchable() const { return _itemProps.isMatchable != 1; }
+    virtual bool IsFallable() const { return _itemProps.if_down == 1; }
+    virtual bool IsUpable() const { return _itemProps.if_down == 2; }
+    // One hit.
+    virtual bool TryExecute();
+    // Takes the template's picture (showing `sprite`) and mover.
+    virtual void Prepare(ItemBase* itemBase, const std::string& sprite);
+
+    // The cell holding the item, or none. Setting it keeps both sides of the link
+    // in step and names the item's object after the cell and the item type.
+    ::Cell* Cell() const;
+    void SetCell(::Cell* cell);
+
+    // This hit would destroy the item.
+    bool IsCanThisTurnDestory() const;
+    // One hit: counts down clean_time; the last one counts the quest goal, hits the
+    // cell panel under a cube, reports a destroyed obstacle, unlinks and destroys.
+    void Execute();
+    // Unlinks and destroys without counting anything (the reshuffle).
+    void ReOrderDestory();
+    void TryDestroy() { Execute(); }
+    // Flies to `target` at 4 units per second and takes a hit on arrival.
+    void MoveToTarget(engine::Vector3 target);
+
+    // The scene object's name.
+    std::string ToString() const;
+
+protected:
+    Item() = default;
+
+    engine::Coroutine MoveTo(engine::Vector3 target);
+
+    bool _isCombineItem = false;
+    ItemInfo _itemInfo;
+    ItemType _itemType = ItemType::None;
+    ItemColor _itemColor = ItemColor::None;
+    ItemSkillType _itemSkillType = ItemSkillType::None;
+    ItemProps _itemProps;
+
+private:
+    friend class ::Cell;
+
+    // Destroys the object after unlinking it.
+    void Unlink();
+
+    engine::Ref<::Cell> _cell;
+};

@@ -1,0 +1,9 @@
+#include "CanvasGroup.h"
+
+namespace engine {
+
+CanvasGroup::CanvasGroup() {
+    detail::EnsureVisualModules();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "Graphic.h"
+
+#include "Canvas.h"
+#include "GameObject.h"
+#include "RectTransform.h"
+#include "Transform.h"
+
+namespace engine {
+
+Graphic::Graphic() {
+    detail::EnsureVisualModules();
+}
+
+void Graphic::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        for (const auto& c : t->gameObject()->components()) {
+            auto* canvas = dynamic_cast<Canvas*>(c.get());
+            if (canvas && canvas->enabled()) return canvas;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

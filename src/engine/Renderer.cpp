@@ -1,0 +1,21 @@
+#include "Renderer.h"
+
+#include "SortingLayer.h"
+
+namespace engine {
+
+Renderer::Renderer() {
+    detail::EnsureVisualModules();
+}
+
+int Renderer::sortingLayerValue() const {
+    if (cachedLayerGeneration_ != SortingLayer::generation() ||
+        cachedLayerName_ != sortingLayerName) {
+        cachedLayerValue_ = SortingLayer::GetLayerValueFromName(sortingLayerName);
+        cachedLayerName_ = sortingLayerName;
+        cachedLayerGeneration_ = SortingLayer::generation();
+    }
+    return cachedLayerValue_;
+}
+
+}  // namespace engine

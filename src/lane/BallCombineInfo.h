@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// Defined with the board's items; declared here so the lanes can carry it.
+enum class ItemColor : std::int32_t;
+
+// The colour record dealt with ball cards.
+struct BallCombineInfo {
+    // Cubes of the colour taken by the ball combination that dealt the card.
+    int effectNum = 0;
+    // Colour of the ball; selects the ball's picture.
+    ItemColor ballEffectColor{};
+
+    bool operator==(const BallCombineInfo&) const = default;
+};
