@@ -32,6 +32,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const { return live_; }
+    // True once Destroy was asked for (the component lives until the end of the frame).
+    bool IsDestroying() const { return destroyQueued_; }
 
     template <class T>
     T* GetComponent() const;

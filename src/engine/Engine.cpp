@@ -38,7 +38,8 @@ Engine& Engine::Get() {
 void Engine::Reset() {
     Engine& e = Get();
     e.Clear();
-    for (EngineModule* m : e.modules_) m->OnReset();
+    // A module may register while another resets: walk by index.
+    for (std::size_t k = 0; k < e.modules_.size(); ++k) e.modules_[k]->OnReset();
     SceneManager::ResetState();
     Time::Reset();
 }
@@ -282,7 +283,7 @@ void Engine::FreeObjects(std::vector<GameObject*>& doomed) {
         }
     }
     for (GameObject* go : doomed) {
-        for (EngineModule* m : modules_) m->OnObjectFreed(*go);
+        for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->OnObjectFreed(*go);
     }
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* go = *it;
@@ -525,7 +526,7 @@ void Engine::RunFixedSteps() {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
         RunPhase(kFixed);
-        for (EngineModule* m : modules_) m->PhysicsStep();
+        for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->PhysicsStep();
         RunRoutines(WaitKind::FixedUpdate);
     }
     // A slow frame drops the steps it cannot catch up with.
@@ -548,7 +549,7 @@ void Engine::Step(float unscaledDeltaTime) {
 
     RunPendingStarts();
     RunFixedSteps();
-    for (EngineModule* m : modules_) m->ProcessInput();
+    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->ProcessInput();
     RunPhase(kUpdate);
     RunRoutines(WaitKind::NextFrame);
     RunRoutines(WaitKind::Seconds);
@@ -556,8 +557,8 @@ void Engine::Step(float unscaledDeltaTime) {
     RunRoutines(WaitKind::Until);
     RunDelayedCalls();
     RunPhase(kLate);
-    for (EngineModule* m : modules_) m->UpdateTweens();
-    for (EngineModule* m : modules_) m->BuildDrawList();
+    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->UpdateTweens();
+    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->BuildDrawList();
     ++endOfFramePasses_;
     RunRoutines(WaitKind::EndOfFrame);
     ProcessDestroyQueue();

@@ -36,6 +36,8 @@ public:
     bool isPlaying() const;
     // Seconds into the current burst; 0 when not playing.
     float time() const;
+    // Game time (or real time with useUnscaledTime) at which the last Play started.
+    float startTime() const { return static_cast<float>(start_); }
     int particleCount() const { return isPlaying() ? burstCount : 0; }
     // Bursts started so far (each Play and each loop counts one).
     int burstsStarted() const;

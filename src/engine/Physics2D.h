@@ -12,10 +12,13 @@ class Rigidbody2D;
 
 // 2D physics queries, and the physics step that moves bodies and reports trigger
 // contacts. Inside each physics step (after FixedUpdate) every pair of colliders
-// that overlaps, where at least one side has a body and at least one side is a
-// trigger, calls OnTriggerEnter2D(other) on every enabled component of both objects
-// once when the overlap begins; a pair that separates and meets again reports
-// again. New contacts are reported in the order of the colliders' creation.
+// that overlaps (touching edges count), where at least one side has a body and at
+// least one side is a trigger, calls OnTriggerEnter2D(other) on every enabled
+// component of both objects once when the overlap begins; a pair that separates
+// and meets again (or comes back after being disabled) reports again. Colliders on
+// one object never meet. New contacts are reported in the order the colliders were
+// created (the older collider's object hears first); a contact whose object is
+// being destroyed, or was switched off by an earlier handler, is dropped.
 class Physics2D {
 public:
     static constexpr int AllLayers = -1;

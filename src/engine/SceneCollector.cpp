@@ -52,7 +52,8 @@ void SceneCollector::Visit(GameObject* go, const Context& ctx) {
     bool canvasDisabled = false, drawables = false;
     for (const auto& c : comps) {
         auto* v = dynamic_cast<Visual*>(c.get());
-        if (!v) continue;
+        // A component destroyed this frame is not drawn in its last frame either.
+        if (!v || c->IsDestroying()) continue;
         switch (v->visualKind()) {
             case VisualKind::RectTransform:
                 if (!rt) rt = static_cast<RectTransform*>(v);
@@ -123,7 +124,7 @@ void SceneCollector::Visit(GameObject* go, const Context& ctx) {
         int sub = 0;
         for (const auto& c : comps) {
             auto* v = dynamic_cast<Visual*>(c.get());
-            if (!v) continue;
+            if (!v || c->IsDestroying()) continue;
             if (v->visualKind() == VisualKind::Renderer) {
                 auto* r = static_cast<Renderer*>(v);
                 if (includeWorld_ && r->isActiveAndEnabled()) {

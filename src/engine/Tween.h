@@ -53,7 +53,7 @@ public:
     // The end value is an offset from the start value.
     Tween& SetRelative(bool relative = true);
     // Binds the tween to an object: it dies silently with it and is reached by
-    // KillTweensOf. Transform tweens are bound to their transform already.
+    // KillTweensOf. Transform tweens stay bound to their transform (a warning).
     Tween& SetTarget(Object* target);
     Tween& OnComplete(std::function<void()> call);
     // After every update that moved the value (not during the delay).

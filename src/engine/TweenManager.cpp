@@ -263,6 +263,10 @@ const TweenData* TweenManager::Data(const Tween& t) const {
 void TweenManager::SetTarget(const Tween& t, Object* target) {
     TweenData* r = Data(t);
     if (!r) return;
+    if (IsTransformKind(r->kind) && r->hasTarget) {
+        Log::Warning("a transform tween stays bound to the transform it moves");
+        return;
+    }
     r->target = Ref<Object>(target);
     r->hasTarget = target != nullptr;
     r->owner = nullptr;

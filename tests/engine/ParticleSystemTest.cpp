@@ -37,6 +37,7 @@ TEST_F(ParticleSystemTest, BurstPlaysOnCreationAndEndsAfterItsDuration) {
     auto* ps = fx->GetComponent<ParticleSystem>();
     EXPECT_TRUE(ps->isPlaying());
     Step(6);
+    EXPECT_FLOAT_EQ(ps->startTime(), 0);
     EXPECT_NEAR(ps->time(), 0.1f, 1e-4);
     const DrawItem* item = DrawList::Current().Find(fx);
     ASSERT_NE(item, nullptr);

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,15 +31,8 @@ public:
     }
 };
 
-class Physics2DTest : public ::testing::Test {
+class Physics2DTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Engine::Reset();
-        Log::Clear();
-    }
-    void TearDown() override { Engine::Reset(); }
-
     static BoxCollider2D* Box(const std::string& name, Vector2 position, Vector2 size,
                               Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
@@ -220,6 +212,8 @@ TEST_F(Physics2DTest, ContactNeedsABodyAndATrigger) {
         contacts_.clear();
         Actor("a", {0, 0}, {1, 1}, c.aBody, c.aTrigger);
         Actor("b", {0.5f, 0}, {1, 1}, c.bBody, c.bTrigger);
+        // A body far away keeps the step from skipping a scene without bodies.
+        Actor("bystander", {50, 50}, {1, 1}, true, true);
         StepPhysics(3);
         EXPECT_EQ(contacts_, c.contact ? (Strings{"a>b", "b>a"}) : Strings{});
     }

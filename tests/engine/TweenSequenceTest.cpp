@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -16,19 +15,8 @@ using namespace engine;
 
 namespace {
 
-class TweenSequenceTest : public ::testing::Test {
+class TweenSequenceTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Engine::Reset();
-        Log::Clear();
-    }
-    void TearDown() override { Engine::Reset(); }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Engine::Get().Step(1.0f / 60);
-    }
     static Transform* Object(const char* name = "item") {
         return GameObject::Create(name)->transform();
     }

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "EngineTestSupport.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,19 +29,8 @@ float AngleGap(float a, float b) {
     return std::fabs(std::remainder(a - b, 360.0f));
 }
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public enginetest::EngineTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Engine::Reset();
-        Log::Clear();
-    }
-    void TearDown() override { Engine::Reset(); }
-
-    static void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i)
-            Engine::Get().Step(dt);
-    }
     static Transform* Object(const char* name = "item", Vector3 position = {}) {
         GameObject* go = GameObject::Create(name);
         go->transform()->localPosition = position;
@@ -467,6 +455,19 @@ TEST_F(TweenTest, ATweenStartedInACallbackGetsItsFirstUpdateNextFrame) {
     EXPECT_GT(t->localPosition.y, 0);
     Frames(29);
     EXPECT_EQ(t->localPosition, (Vector3{2, 2, 0}));
+}
+
+TEST_F(TweenTest, ATransformTweenKeepsItsTransformAsTarget) {
+    Transform* t = Object("item");
+    Transform* other = Object("other");
+    Tween move = DOLocalMoveX(t, 2, 0.5f).SetTarget(other->gameObject());
+    EXPECT_TRUE(move.IsActive());
+    EXPECT_TRUE(Log::Contains("stays bound"));
+    EXPECT_TRUE(IsTweening(t));
+    EXPECT_FALSE(IsTweening(other->gameObject()));
+    Frames(30);
+    EXPECT_EQ(t->localPosition.x, 2);
+    EXPECT_EQ(other->localPosition.x, 0);
 }
 
 TEST_F(TweenTest, MissingTargetsLogAndGiveNoTween) {
