@@ -20,6 +20,14 @@ std::string UsageText() {
            "  --headless         run without a window (fixed 1/60 s frames)\n"
            "  --seed S           seed of every random draw (unsigned integer; default 0)\n"
            "  --frames N         stop after N frames (non-negative integer)\n"
+           "  --seconds T        stop after T seconds of game time in the level\n"
+           "  --until-end        run the level until it is won or lost (at most one game hour)\n"
+           "  --level N          start level N as the level popup would\n"
+           "  --props 1,2        board props taken into the level (ids 1 rocket, 2 bomb,\n"
+           "                     3 colour ball; needs --level)\n"
+           "  --script FILE      play the input script FILE (lines 'at SECONDS tap X Y')\n"
+           "  --autoplay         let the built-in player tap the largest group\n"
+           "  --dump FILE.json   write the state at the end of the run to FILE.json\n"
            "  --data-dir DIR     keep the save and preferences in DIR instead of the\n"
            "                     user's data directory\n"
            "  --assets DIR       read the resource tree from DIR\n"
@@ -49,6 +57,39 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--frames needs a value");
             if (!ParseNumber(v, o.frames) || o.frames < 0)
                 return fail("--frames: '" + v + "' is not a non-negative integer");
+        } else if (a == "--seconds") {
+            if (!value(v)) return fail("--seconds needs a value");
+            if (!ParseNumber(v, o.seconds) || !(o.seconds >= 0))
+                return fail("--seconds: '" + v + "' is not a non-negative number");
+        } else if (a == "--until-end") {
+            o.untilEnd = true;
+        } else if (a == "--level") {
+            if (!value(v)) return fail("--level needs a value");
+            if (!ParseNumber(v, o.level) || o.level < 1)
+                return fail("--level: '" + v + "' is not a level number (1 or more)");
+        } else if (a == "--props") {
+            if (!value(v) || v.empty()) return fail("--props needs a list like 1,2");
+            o.props.clear();
+            std::size_t start = 0;
+            while (start <= v.size()) {
+                std::size_t comma = v.find(',', start);
+                std::string item = v.substr(start, comma == std::string::npos ? std::string::npos
+                                                                               : comma - start);
+                int id = 0;
+                if (!ParseNumber(item, id) || id < 1 || id > 3)
+                    return fail("--props: '" + item + "' is not a board prop id (1, 2 or 3)");
+                o.props.push_back(id);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.scriptPath = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--dump") {
+            if (!value(v) || v.empty()) return fail("--dump needs a file");
+            o.dumpPath = v;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
             o.dataDir = v;
@@ -59,6 +100,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (!o.props.empty() && o.level == 0) return fail("--props needs --level");
+    if ((o.autoplay || !o.scriptPath.empty()) && o.level == 0)
+        return fail(std::string(o.autoplay ? "--autoplay" : "--script") + " needs --level");
+    int stops = (o.frames >= 0) + (o.seconds >= 0) + o.untilEnd;
+    if (stops > 1) return fail("give only one of --frames, --seconds and --until-end");
+    if ((o.seconds >= 0 || o.untilEnd) && o.level == 0)
+        return fail(std::string(o.untilEnd ? "--until-end" : "--seconds") + " needs --level");
     return {o, {}};
 }
 

@@ -15,6 +15,14 @@ struct Options {
     int frames = -1;  // -1: run until quit
     std::string dataDir;
     std::string assetsDir;
+    // Level runs.
+    int level = 0;  // 0: no level, only the start-up scene
+    std::vector<int> props;
+    std::string scriptPath;
+    bool autoplay = false;
+    double seconds = -1;  // -1: not given
+    bool untilEnd = false;
+    std::string dumpPath;
 };
 
 struct ParseResult {

@@ -1,16 +1,118 @@
 #include "HeadlessRun.h"
 
 #include <cstdio>
+#include <iostream>
+#include <deque>
+#include <fstream>
+#include <sstream>
 
+#include "AutoPlayer.h"
+#include "InputScript.h"
+#include "StateDump.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/EditorLevelMgr.h"
+#include "board/Level.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "game/GameMgr.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
 namespace app {
+
+namespace {
+// A level run never outlasts one game hour, even with --until-end.
+constexpr double kLongestLevelSeconds = 3600;
+
+Board* CurrentBoard() {
+    GameMgr* mgr = GameMgr::getInst();
+    Level* level = mgr ? mgr->level.get() : nullptr;
+    return level ? level->board.get() : nullptr;
+}
+
+}  // namespace
+
+// Puts the player's finger down on the centre of a board cell for one frame.
+class Finger {
+public:
+    bool Press(int x, int y) {
+        Board* board = CurrentBoard();
+        Cell* cell = board ? board->CellAt(x, y) : nullptr;
+        engine::Camera* camera = engine::Camera::main();
+        if (!cell || !camera) return false;
+        engine::Vector3 screen = camera->WorldToScreenPoint(cell->transform()->position());
+        engine::Input::PushPointer(engine::PointerAction::Down, screen.x, screen.y);
+        down_ = true;
+        lastX_ = screen.x;
+        lastY_ = screen.y;
+        return true;
+    }
+    // Lifts a finger put down on the previous frame.
+    void Release() {
+        if (!down_) return;
+        engine::Input::PushPointer(engine::PointerAction::Up, lastX_, lastY_);
+        down_ = false;
+    }
+    bool down() const { return down_; }
+
+private:
+    bool down_ = false;
+    float lastX_ = 0, lastY_ = 0;
+};
+
+namespace {
+
+bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std::ostream& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err << "cubesiege: cannot read the script " << path << "\n";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    ScriptParse parsed = ParseInputScript(ss.str(), path);
+    for (const ScriptAction& a : parsed.actions) {
+        if (a.kind != ScriptAction::Kind::Tap) {
+            parsed.errors.push_back(path + ":" + std::to_string(a.line) +
+                                    ": only 'tap' actions can be played by this build");
+        }
+    }
+    for (const std::string& e : parsed.errors) err << e << "\n";
+    if (!parsed.errors.empty()) return false;
+    actions = std::move(parsed.actions);
+    return true;
+}
+
+// Starts a level the way the level popup does: the level number, the chosen
+// props, the lives of the level, then the game scene.
+bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
+    GameMgr* mgr = GameMgr::getInst();
+    EditorLevelMgr* levels = EditorLevelMgr::getInst();
+    if (!mgr || !levels) {
+        err << "cubesiege: the game managers did not start\n";
+        return false;
+    }
+    auto data = levels->getLevelData(level);
+    if (!data) {
+        err << "cubesiege: there is no level " << level << "\n";
+        return false;
+    }
+    mgr->curLevel = level;
+    mgr->curLvUseProp = props;
+    mgr->curLifeNum = data->maxAttackers;
+    mgr->isStart = true;
+    mgr->isCanTouch = true;
+    return engine::SceneManager::LoadSceneNow("game");
+}
+}  // namespace
 
 void Boot(const Options& options) {
     engine::Resources::SetRoot(options.assetsDir.empty() ? std::string(CS_ASSETS_DIR)
@@ -21,16 +123,80 @@ void Boot(const Options& options) {
     engine::SceneManager::LoadSceneNow("Loading");
 }
 
+HeadlessSession::HeadlessSession(const Options& options)
+    : options_(options), finger_(std::make_unique<Finger>()) {}
+
+bool HeadlessSession::Start(std::ostream& err) {
+    if (!options_.scriptPath.empty() && !LoadScript(options_.scriptPath, script_, err)) return false;
+    Boot(options_);
+    if (options_.level > 0) {
+        framesRun_ += headless_.RunFrames(1);  // the managers wake and start
+        if (!StartLevel(options_.level, options_.props, err)) return false;
+        levelStart_ = engine::Time::time;
+        inLevel_ = true;
+    }
+    return true;
+}
+
+double HeadlessSession::levelSeconds() const { return engine::Time::time - levelStart_; }
+
+bool HeadlessSession::Finished() const {
+    if (engine::Engine::Get().quitRequested()) return true;
+    if (options_.frames >= 0) return framesInLevel_ >= options_.frames;
+    if (options_.seconds >= 0) return levelSeconds() + 1e-9 >= options_.seconds;
+    if (options_.untilEnd) {
+        GameMgr* mgr = GameMgr::getInst();
+        return !mgr || !mgr->isStart || levelSeconds() >= kLongestLevelSeconds;
+    }
+    return true;
+}
+
+void HeadlessSession::StepFrame() {
+    finger_->Release();
+    if (inLevel_) {
+        double elapsed = levelSeconds();
+        while (nextAction_ < script_.size() && script_[nextAction_].at <= elapsed + 1e-9) {
+            due_.push_back(script_[nextAction_++]);
+        }
+        // One finger: taps due in the same frame go down on consecutive frames.
+        if (!finger_->down() && !due_.empty()) {
+            const ScriptAction& a = due_.front();
+            if (!finger_->Press(a.x, a.y)) {
+                engine::Log::Warning("script line " + std::to_string(a.line) + ": no board to tap");
+            }
+            due_.pop_front();
+        } else if (!finger_->down() && options_.autoplay) {
+            if (Board* board = CurrentBoard()) {
+                if (Cell* cell = autoplayer_.ChooseTap(*board, engine::Time::time)) {
+                    finger_->Press(cell->X, cell->Y);
+                }
+            }
+        }
+    }
+    int ran = headless_.RunFrames(1);
+    framesRun_ += ran;
+    framesInLevel_ += ran;
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
 int RunHeadless(const Options& options, std::ostream& out) {
-    Boot(options);
-    platform::HeadlessPlatform headless;
-    int frames = headless.RunFrames(options.frames);
-    char line[160];
-    std::snprintf(line, sizeof line, "frames=%d game_time=%.3f seed=%llu scene=%s", frames,
-                  static_cast<double>(engine::Time::time),
+    HeadlessSession session(options);
+    if (!session.Start(std::cerr)) return 2;
+    while (!session.Finished()) session.StepFrame();
+
+    if (!options.dumpPath.empty() &&
+        !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level})) {
+        return 1;
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "frames=%d game_time=%.3f seed=%llu scene=%s",
+                  session.framesRun(), static_cast<double>(engine::Time::time),
                   static_cast<unsigned long long>(options.seed),
                   engine::SceneManager::activeSceneName().c_str());
-    out << line << "\n";
+    out << line;
+    if (options.level > 0) out << " level=" << options.level;
+    out << "\n";
     return 0;
 }
 

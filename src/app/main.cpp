@@ -17,11 +17,13 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    bool hasStop = options.frames >= 0 || options.seconds >= 0 || options.untilEnd;
     if (!options.headless) {
         std::cerr << "cubesiege: this build has no desktop window yet; running headless\n";
-        if (options.frames < 0) options.frames = 600;
-    } else if (options.frames < 0) {
-        std::cerr << "cubesiege: --headless needs --frames N\n(try --help)\n";
+        if (!hasStop) options.frames = 600;
+    } else if (!hasStop) {
+        std::cerr << "cubesiege: --headless needs --frames N, --seconds T or --until-end\n"
+                     "(try --help)\n";
         return 2;
     }
     return app::RunHeadless(options, std::cout);

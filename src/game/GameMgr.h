@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "config/ActivityExcelProps.h"
 #include "engine/Component.h"
@@ -43,6 +44,8 @@ public:
     int curLifeNum = 0;
     int curWaveNum = 0;
     int curLevel = 1;
+    // Prop ids the player took into the running level (placed on the board at start).
+    std::vector<int> curLvUseProp;
 
     // Quest events and destroyed obstacles reported so far, by kind.
     std::map<AcitvityGoalType, int> questGoalCounts;

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessRun.h"
+#include "app/StateDump.h"
+#include "board/Board.h"
+#include "board/Cell.h"
+#include "board/Level.h"
+#include "board/items/Item.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "game/GameMgr.h"
+
+namespace {
+
+app::Options LevelRun(int level, std::uint64_t seed, double seconds) {
+    app::Options o;
+    o.headless = true;
+    o.level = level;
+    o.seed = seed;
+    o.seconds = seconds;
+    o.autoplay = true;
+    o.dataDir = (std::filesystem::temp_directory_path() / "cs_scenario_data").string();
+    return o;
+}
+
+Board* CurrentBoard() {
+    GameMgr* mgr = GameMgr::getInst();
+    Level* level = mgr ? mgr->level.get() : nullptr;
+    return level ? level->board.get() : nullptr;
+}
+
+class LevelPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Engine::Reset();
+        engine::Log::Clear();
+    }
+    void TearDown() override { engine::Engine::Reset(); }
+};
+
+// Every item in a cell names that cell, and every board item that names a cell is
+// the item of that cell.
+void ExpectLinksConsistent(const Board& board, int frame) {
+    for (int x = 0; x < Board::Cols; ++x) {
+        for (int y = 0; y < Board::Rows; ++y) {
+            Cell* cell = board.CellAt(x, y);
+            ASSERT_NE(cell, nullptr);
+            if (Item* item = cell->Item()) {
+                ASSERT_EQ(item->Cell(), cell) << "frame " << frame << " cell " << x << ":" << y;
+            }
+        }
+    }
+    for (const auto& go : engine::Engine::Get().objects()) {
+        if (!go || go->IsDestroying()) continue;
+        for (Item* item : go->GetComponents<Item>()) {
+            if (Cell* cell = item->Cell()) {
+                ASSERT_EQ(cell->Item(), item) << "frame " << frame << " item " << go->name;
+            }
+        }
+    }
+}
+
+TEST_F(LevelPlayTest, AutoplayOnLevelOneKeepsTheBoardConsistentForAMinute) {
+    app::HeadlessSession session(LevelRun(1, 11, 60));
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    // Frames each cell has been empty while a cube sat right above it.
+    std::array<std::array<int, 8>, 8> starved{};
+    int worstStarve = 0;
+    int frame = 0;
+    while (!session.Finished()) {
+        session.StepFrame();
+        ++frame;
+        Board* board = CurrentBoard();
+        ASSERT_NE(board, nullptr);
+        ExpectLinksConsistent(*board, frame);
+        if (HasFatalFailure()) return;
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 7; ++y) {
+                Cell* cell = board->CellAt(x, y);
+                Item* above = board->CellAt(x, y + 1)->Item();
+                bool hole = !cell->Item() && above && above->GetItemType() == ItemType::NormalColorCube;
+                starved[x][y] = hole ? starved[x][y] + 1 : 0;
+                worstStarve = std::max(worstStarve, starved[x][y]);
+            }
+        }
+    }
+    EXPECT_EQ(frame, 3600);
+    // The falls close a gap well within a second.
+    EXPECT_LT(worstStarve, 60);
+    // The player really played: many taps went through the touch entry.
+    int taps = 0;
+    for (const auto& e : engine::Log::Entries()) taps += e.text == "ExecuteTouch" ? 1 : 0;
+    EXPECT_GT(taps, 20);
+}
+
+std::string DumpAfter(const app::Options& o) {
+    engine::Engine::Reset();
+    engine::Log::Clear();
+    app::HeadlessSession session(o);
+    std::ostringstream err;
+    EXPECT_TRUE(session.Start(err)) << err.str();
+    while (!session.Finished()) session.StepFrame();
+    return app::BuildStateDump({o.seed, o.level}).dump();
+}
+
+TEST_F(LevelPlayTest, TheSameSeedReplaysTheSameRun) {
+    std::string first = DumpAfter(LevelRun(1, 42, 20));
+    std::string second = DumpAfter(LevelRun(1, 42, 20));
+    std::string other = DumpAfter(LevelRun(1, 43, 20));
+    // Report where two runs part ways rather than the whole dumps.
+    auto mismatch = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    std::size_t at = static_cast<std::size_t>(mismatch.first - first.begin());
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_EQ(at, first.size()) << "runs differ at: " << first.substr(at > 200 ? at - 200 : 0, 400)
+                                << "\nvs: " << second.substr(at > 200 ? at - 200 : 0, 400);
+    EXPECT_NE(first, other);
+}
+
+}  // namespace
