@@ -1,4 +1,5 @@
 #include "board/Cell.h"
+#include "board/FallTargets.h"
 
 #include <cstdint>
 
@@ -203,3 +204,7 @@ bool Cell::isNullType(Direction direction) const {
 std::string Cell::ToString() const {
     return gameObject()->name;
 }
+
+Cell* Cell::GetFallTarget() { return FallTargets::GetFallTarget(this); }
+Cell* Cell::GetUpTarget() { return FallTargets::GetUpTarget(this); }
+Cell* Cell::GetCombineRollingLogTarget() { return FallTargets::GetCombineRollingLogTarget(this); }

@@ -75,6 +75,12 @@ public:
     // "Cell X:Y".
     std::string ToString() const;
 
+    // Destinations of the falls: where this cell's item falls or rises next, and
+    // where a multi-cell log anchored here rises (the cell itself when it stays).
+    Cell* GetFallTarget();
+    Cell* GetUpTarget();
+    Cell* GetCombineRollingLogTarget();
+
 private:
     friend class ::Item;
     friend class ::ItemPanel;

@@ -490,15 +490,69 @@ TEST_F(ItemFactoryTest, ColourLookupsKnowOnlyTheFourCubeColours) {
                      .has_value());
 }
 
-TEST_F(ItemFactoryTest, LibraryPathsLieUnderTextures) {
-    const ImageLibrary& img = *images;
-    for (const std::string* path :
-         {&img.GreenCubeSprite, &img.RedBallCubeSprite, &img.BombSprite, &img.RocketRightSprite,
-          &img.CrateLayer2Sprite, &img.ZombieSprite, &img.Yellow_ColorBalloonSprite, &img.PopSprite,
-          &img.CockhorseSprite}) {
-        EXPECT_EQ(path->rfind("Textures/", 0), 0u) << *path;
+TEST_F(ItemFactoryTest, EveryLibraryPictureHasItsSpriteInTheResourceTree) {
+    using L = ImageLibrary;
+    const Sprite all[] = {
+        &L::GreenCubeSprite,
+        &L::GreenCubeSprite5,
+        &L::GreenCubeBombHintSprite,
+        &L::GreenCubeSprite9,
+        &L::GreenBallCubeSprite,
+        &L::YellowCubeSprite,
+        &L::YellowCubeSprite5,
+        &L::YellowCubeBombHintSprite,
+        &L::YellowCubeSprite9,
+        &L::YellowBallCubeSprite,
+        &L::BlueCubeSprite,
+        &L::BlueCubeSprite5,
+        &L::BlueCubeBombHintSprite,
+        &L::BlueCubeSprite9,
+        &L::BlueBallCubeSprite,
+        &L::RedCubeSprite,
+        &L::RedCubeSprite5,
+        &L::RedCubeBombHintSprite,
+        &L::RedCubeSprite9,
+        &L::RedBallCubeSprite,
+        &L::BombSprite,
+        &L::RocketUpSprite,
+        &L::RocketDownSprite,
+        &L::RocketLeftSprite,
+        &L::RocketRightSprite,
+        &L::BalloonSprite,
+        &L::CrateLayer1Sprite,
+        &L::CrateLayer2Sprite,
+        &L::CrateLayer3Sprite,
+        &L::ZombieSprite,
+        &L::BasketSprite,
+        &L::RollingLog1Sprite,
+        &L::SteelBlockSprite,
+        &L::BlankSprite,
+        &L::ShoesSprite,
+        &L::MilkCarton1Sprite,
+        &L::MilkCarton2Sprite,
+        &L::MilkCarton3Sprite,
+        &L::DandelionSprite,
+        &L::Red_ColorPlankSprite,
+        &L::Red_ColorBalloonSprite,
+        &L::Green_ColorPlankSprite,
+        &L::Green_ColorBalloonSprite,
+        &L::Blue_ColorPlankSprite,
+        &L::Blue_ColorBalloonSprite,
+        &L::Yellow_ColorPlankSprite,
+        &L::Yellow_ColorBalloonSprite,
+        &L::PopSprite,
+        &L::RollingLog2Sprite,
+        &L::RollingLog3Sprite,
+        &L::CockhorseSprite,
+    };
+    const std::string textures = "Textures/";
+    for (Sprite field : all) {
+        const std::string& path = images->*field;
+        SCOPED_TRACE(path);
+        ASSERT_EQ(path.rfind(textures, 0), 0u);
+        EXPECT_EQ(resources->loadSprite(path.substr(textures.size())), path);
     }
-    EXPECT_EQ(img.RollingLog3Sprite, "Textures/Board/RollingLog3Sprite");
+    EXPECT_EQ(images->RollingLog3Sprite, std::string(ImageLibrary::kFolder) + "RollingLog3Sprite");
     EXPECT_EQ(particles->AttackerHurtParticle, "Prefabs/Effect/AttackerHurtParticle");
 }
 

@@ -1,4 +1,6 @@
 #include "board/items/Item.h"
+#include "board/FallManager.h"
+#include "board/Level.h"
 
 #include <optional>
 
@@ -176,3 +178,13 @@ engine::Coroutine Item::MoveTo(engine::Vector3 target) {
 std::string Item::ToString() const {
     return gameObject()->name;
 }
+
+void Item::Fall() { FallManager::FallItem(this); }
+
+void Item::Up() {
+    GameMgr* mgr = GameMgr::getInst();
+    Level* level = mgr ? mgr->level.get() : nullptr;
+    if (::FallManager* falls = level ? level->FallManager.get() : nullptr) falls->UpItem(this);
+}
+
+void Item::TryUp(int Y) { FallManager::TryUpItem(this, Y); }

@@ -76,6 +76,12 @@ public:
     // The scene object's name.
     std::string ToString() const;
 
+    // Moves of the falls: take the fall target of the cell, rise as far as the item
+    // can (pausing the falls meanwhile), rise to row Y of the column.
+    void Fall();
+    virtual void Up();
+    void TryUp(int Y);
+
 protected:
     Item() = default;
 
