@@ -30,7 +30,8 @@ std::string UsageText() {
            "  --dump FILE.json   write the state at the end of the run to FILE.json\n"
            "  --data-dir DIR     keep the save and preferences in DIR instead of the\n"
            "                     user's data directory\n"
-           "  --assets DIR       read the resource tree from DIR\n"
+           "  --assets DIR       a resource folder searched before the game's own (a test\n"
+           "                     can bring its own level assets)\n"
            "  --help             show this text\n";
 }
 

@@ -115,8 +115,9 @@ bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
 }  // namespace
 
 void Boot(const Options& options) {
-    engine::Resources::SetRoot(options.assetsDir.empty() ? std::string(CS_ASSETS_DIR)
-                                                         : options.assetsDir);
+    // --assets brings a folder searched before the game's own resource tree.
+    engine::Resources::SetRoot(CS_ASSETS_DIR);
+    engine::Resources::SetOverlay(options.assetsDir);
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     engine::Random::InitState(options.seed);
     scenes::RegisterAll();

@@ -638,8 +638,7 @@ std::optional<int> LevelJson::LevelNumberOfName(std::string_view name) {
 LevelFolder LevelJson::LoadFolder(std::string_view resourceFolder) {
     namespace fs = std::filesystem;
     LevelFolder out;
-    std::error_code ec;
-    if (!fs::is_directory(engine::Resources::Root() / fs::path(resourceFolder), ec)) {
+    if (!engine::Resources::FolderExists(resourceFolder)) {
         out.problems.push_back({"", "(folder)",
                                 "level folder \"" + std::string(resourceFolder) +
                                     "\" not found under " + engine::Resources::Root().string()});

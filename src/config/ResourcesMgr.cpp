@@ -21,14 +21,7 @@ bool IsSafeRelative(std::string_view path) {
 std::optional<std::filesystem::path> FindFile(const std::string& resourcePath,
                                               std::initializer_list<const char*> extensions) {
     if (!IsSafeRelative(resourcePath)) return std::nullopt;
-    std::filesystem::path base = engine::Resources::Root() / resourcePath;
-    std::error_code ec;
-    for (const char* ext : extensions) {
-        std::filesystem::path candidate = base;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    }
-    return std::nullopt;
+    return engine::Resources::LocateWith(resourcePath, extensions);
 }
 
 template <class T>

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 struct ResourceState {
     fs::path root = "assets";
+    fs::path overlay;
     std::map<std::string, Template, std::less<>> templates;
 };
 
@@ -39,16 +40,41 @@ bool IsSafeRelative(std::string_view path) {
 void Resources::SetRoot(fs::path root) { State().root = std::move(root); }
 const fs::path& Resources::Root() { return State().root; }
 
-std::optional<fs::path> Resources::Locate(std::string_view path) {
+void Resources::SetOverlay(fs::path overlay) { State().overlay = std::move(overlay); }
+
+std::vector<fs::path> Resources::SearchRoots() {
+    std::vector<fs::path> roots;
+    if (!State().overlay.empty()) roots.push_back(State().overlay);
+    roots.push_back(State().root);
+    return roots;
+}
+
+std::optional<fs::path> Resources::LocateWith(std::string_view path,
+                                              std::initializer_list<const char*> extensions) {
     if (!IsSafeRelative(path)) return std::nullopt;
-    fs::path base = State().root / fs::path(path);
     std::error_code ec;
-    for (const char* ext : {"", ".json", ".txt"}) {
-        fs::path candidate = base;
-        candidate += ext;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+    for (const fs::path& root : SearchRoots()) {
+        fs::path base = root / fs::path(path);
+        for (const char* ext : extensions) {
+            fs::path candidate = base;
+            candidate += ext;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
     }
     return std::nullopt;
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path) {
+    return LocateWith(path, {"", ".json", ".txt"});
+}
+
+bool Resources::FolderExists(std::string_view folder) {
+    if (!IsSafeRelative(folder)) return false;
+    std::error_code ec;
+    for (const fs::path& root : SearchRoots()) {
+        if (fs::is_directory(root / fs::path(folder), ec)) return true;
+    }
+    return false;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
@@ -96,18 +122,23 @@ std::vector<AssetEntry> Resources::LoadAll(std::string_view folder) {
         Log::Error("resource folder \"" + std::string(folder) + "\" is not inside the resource root; refused");
         return out;
     }
-    fs::path dir = State().root / fs::path(folder);
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
+    if (!FolderExists(folder)) {
         Log::Error("resource folder not found: \"" + std::string(folder) + "\"");
         return out;
     }
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file()) continue;
-        std::string name = entry.path().stem().string();
-        std::string rel = std::string(folder);
-        if (!rel.empty() && rel.back() != '/') rel += '/';
-        out.push_back({name, rel + name});
+    std::string rel = std::string(folder);
+    if (!rel.empty() && rel.back() != '/') rel += '/';
+    std::error_code ec;
+    // Every root adds its files; a name in the overlay hides the same name below it
+    // when the file is looked up (Locate searches the overlay first).
+    for (const fs::path& root : SearchRoots()) {
+        fs::path dir = root / fs::path(folder);
+        if (!fs::is_directory(dir, ec)) continue;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string name = entry.path().stem().string();
+            out.push_back({name, rel + name});
+        }
     }
     std::sort(out.begin(), out.end(),
               [](const AssetEntry& a, const AssetEntry& b) { return a.name < b.name; });

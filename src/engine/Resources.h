@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,19 @@ class Resources {
 public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // A folder searched before the root (a test or a tool bringing its own assets);
+    // an empty path removes it.
+    static void SetOverlay(std::filesystem::path overlay);
+    // The overlay (when set) followed by the root.
+    static std::vector<std::filesystem::path> SearchRoots();
 
     // File on disk for a resource path: tries the path as given, then with
-    // ".json" and ".txt". None when nothing exists.
+    // ".json" and ".txt", in every search root. None when nothing exists.
     static std::optional<std::filesystem::path> Locate(std::string_view path);
+    // The same with the given extensions, tried in order ("" is the path as given).
+    static std::optional<std::filesystem::path> LocateWith(std::string_view path,
+                                                           std::initializer_list<const char*> extensions);
+    static bool FolderExists(std::string_view folder);
 
     static std::optional<std::string> LoadText(std::string_view path);
     // Parses a JSON data asset; a parse failure logs the file and the parser's message.

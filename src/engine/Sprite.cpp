@@ -109,9 +109,11 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 // Files are cached per resource root; a new root drops them.
 void CheckRoot(SpriteState& s) {
-    if (s.root != Resources::Root().native()) {
+    std::string roots;
+    for (const auto& r : Resources::SearchRoots()) roots += r.native() + '\n';
+    if (s.root != roots) {
         s.loaded.clear();
-        s.root = Resources::Root().native();
+        s.root = roots;
         ++s.generation;
     }
 }
@@ -119,12 +121,10 @@ void CheckRoot(SpriteState& s) {
 SpriteEntry LoadEntry(std::string_view path) {
     SpriteEntry entry;
     if (!IsSafeRelative(path)) return entry;
-    fs::path base = Resources::Root() / fs::path(path);
-    std::error_code ec;
     for (const char* ext : {".svg", ".png", ""}) {
-        fs::path candidate = base;
-        candidate += ext;
-        if (!fs::is_regular_file(candidate, ec)) continue;
+        auto located = Resources::LocateWith(path, {ext});
+        if (!located) continue;
+        const fs::path& candidate = *located;
         auto bytes = ReadFile(candidate);
         if (!bytes) continue;
         if (Sprites::ParseSvg(*bytes, entry.info) || ReadPngSize(*bytes, entry.info)) {

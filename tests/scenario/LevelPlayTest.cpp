@@ -8,7 +8,10 @@
 
 #include "app/HeadlessRun.h"
 #include "app/StateDump.h"
+#include <fstream>
+
 #include "board/Board.h"
+#include "board/EditorLevelMgr.h"
 #include "board/Cell.h"
 #include "board/Level.h"
 #include "board/items/Item.h"
@@ -123,6 +126,34 @@ TEST_F(LevelPlayTest, TheSameSeedReplaysTheSameRun) {
     EXPECT_EQ(at, first.size()) << "runs differ at: " << first.substr(at > 200 ? at - 200 : 0, 400)
                                 << "\nvs: " << second.substr(at > 200 ? at - 200 : 0, 400);
     EXPECT_NE(first, other);
+}
+
+}  // namespace
+
+namespace {
+
+// A test brings its own level asset through --assets: it is found before the game's.
+TEST_F(LevelPlayTest, AnAssetsFolderIsSearchedBeforeTheGamesOwn) {
+    namespace fs = std::filesystem;
+    fs::path overlay = fs::temp_directory_path() / "cs_scenario_overlay";
+    fs::remove_all(overlay);
+    fs::create_directories(overlay / "Data" / "LevelData");
+    std::ofstream(overlay / "Data" / "LevelData" / "Level1.json")
+        << R"({"maxAttackers": 9, "waveList": [{"monsterCount": [1, 0, 0, 0, 0, 0]}]})";
+    app::Options o = LevelRun(1, 3, 1);
+    o.assetsDir = overlay.string();
+    app::HeadlessSession session(o);
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    EXPECT_EQ(GameMgr::getInst()->curLifeNum, 9);
+    // Level 2 still comes from the game's own assets.
+    EXPECT_NE(EditorLevelMgr::getInst()->getLevelData(2), nullptr);
+    while (!session.Finished()) session.StepFrame();
+    // The empty layout fills with random cubes from the top.
+    Board* board = CurrentBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->CellAt(0, 0)->Item(), nullptr);
+    fs::remove_all(overlay);
 }
 
 }  // namespace
