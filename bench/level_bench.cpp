@@ -30,7 +30,8 @@ static void BM_Level1Autoplay60s(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        while (!session.Finished()) session.StepFrame();
+        while (!session.Finished())
+            session.StepFrame();
         gameSeconds += session.levelSeconds();
     }
     state.counters["game_s_per_wall_s"] =

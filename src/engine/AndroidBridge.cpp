@@ -49,8 +49,12 @@ void AndroidBridge::CallActivity(std::string_view method, std::string_view argum
     if (State().responder) State().responder(call);
 }
 
-const std::vector<AndroidBridge::Call>& AndroidBridge::calls() { return State().calls; }
-void AndroidBridge::ClearCalls() { State().calls.clear(); }
+const std::vector<AndroidBridge::Call>& AndroidBridge::calls() {
+    return State().calls;
+}
+void AndroidBridge::ClearCalls() {
+    State().calls.clear();
+}
 
 void AndroidBridge::SetResponder(std::function<void(const Call&)> responder) {
     State().responder = std::move(responder);

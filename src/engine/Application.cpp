@@ -17,7 +17,8 @@ std::optional<fs::path>& OverridePath() {
 }
 
 fs::path DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "cubesiege";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "cubesiege";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local" / "share" / "cubesiege";
     return fs::current_path() / "cubesiege-data";
@@ -31,17 +32,22 @@ const fs::path& Application::persistentDataPath() {
         resolved = wanted;
         std::error_code ec;
         fs::create_directories(resolved, ec);
-        if (ec) Log::Error("cannot create the data directory " + resolved.string() + ": " + ec.message());
+        if (ec)
+            Log::Error("cannot create the data directory " + resolved.string() + ": " +
+                       ec.message());
     }
     return resolved;
 }
 
-void Application::SetPersistentDataPath(fs::path dir) { OverridePath() = std::move(dir); }
+void Application::SetPersistentDataPath(fs::path dir) {
+    OverridePath() = std::move(dir);
+}
 
 SystemLanguage Application::LanguageFromLocale(const std::string& locale) {
     if (locale.empty()) return SystemLanguage::Unknown;
     std::string lower;
-    for (char c : locale) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (char c : locale)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (lower.rfind("zh", 0) == 0) {
         if (lower.find("tw") != std::string::npos || lower.find("hk") != std::string::npos ||
             lower.find("hant") != std::string::npos)
@@ -59,12 +65,15 @@ SystemLanguage Application::systemLanguage() {
         if (!v || !*v) continue;
         std::string value(v);
         // LANGUAGE may hold a priority list "zh_CN:en".
-        if (auto colon = value.find(':'); colon != std::string::npos) value = value.substr(0, colon);
+        if (auto colon = value.find(':'); colon != std::string::npos)
+            value = value.substr(0, colon);
         return LanguageFromLocale(value);
     }
     return SystemLanguage::Unknown;
 }
 
-void Application::Quit() { Engine::Get().RequestQuit(); }
+void Application::Quit() {
+    Engine::Get().RequestQuit();
+}
 
 }  // namespace engine

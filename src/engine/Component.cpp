@@ -11,13 +11,25 @@ static constexpr std::uint8_t kSkipUpdate = 1, kSkipFixed = 2, kSkipLate = 4;
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->tag == tag; }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->tag == tag;
+}
 
-void Component::Update() { skipPhases_ |= kSkipUpdate; }
-void Component::FixedUpdate() { skipPhases_ |= kSkipFixed; }
-void Component::LateUpdate() { skipPhases_ |= kSkipLate; }
+void Component::Update() {
+    skipPhases_ |= kSkipUpdate;
+}
+void Component::FixedUpdate() {
+    skipPhases_ |= kSkipFixed;
+}
+void Component::LateUpdate() {
+    skipPhases_ |= kSkipLate;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -39,7 +51,9 @@ void Component::StopCoroutine(CoroutineHandle handle) {
     }
 }
 
-void Component::StopAllCoroutines() { Engine::Get().StopRoutinesOf(this); }
+void Component::StopAllCoroutines() {
+    Engine::Get().StopRoutinesOf(this);
+}
 
 bool Component::IsRunning(CoroutineHandle handle) const {
     for (detail::Routine* r : routines_) {
@@ -56,7 +70,8 @@ void Component::Invoke(std::string_view name, float delay, std::function<void()>
 void Component::InvokeRepeating(std::string_view name, float delay, float rate,
                                 std::function<void()> call) {
     if (rate <= 0) {
-        Log::Warning("InvokeRepeating '" + std::string(name) + "' needs a rate above 0; called once");
+        Log::Warning("InvokeRepeating '" + std::string(name) +
+                     "' needs a rate above 0; called once");
     }
     Engine& e = Engine::Get();
     e.delayed_.push_back({this, std::string(name), e.time_ + delay, rate, std::move(call)});

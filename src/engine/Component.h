@@ -62,7 +62,8 @@ public:
 
     // Delayed calls by name, on scaled game time.
     void Invoke(std::string_view name, float delay, std::function<void()> call);
-    void InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> call);
+    void InvokeRepeating(std::string_view name, float delay, float rate,
+                         std::function<void()> call);
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
@@ -83,9 +84,9 @@ private:
     bool live_ = false;  // OnEnable called and OnDisable not since
     bool startPending_ = false;
     bool destroyQueued_ = false;
-    bool destroyed_ = false;  // OnDestroy has run
-    std::uint8_t skipPhases_ = 0;  // phases whose hook is not overridden
-    int slots_[3] = {-1, -1, -1};  // positions in the Update/FixedUpdate/LateUpdate lists
+    bool destroyed_ = false;                 // OnDestroy has run
+    std::uint8_t skipPhases_ = 0;            // phases whose hook is not overridden
+    int slots_[3] = {-1, -1, -1};            // positions in the Update/FixedUpdate/LateUpdate lists
     std::uint32_t lastPass_[3] = {0, 0, 0};  // the pass of each list that last called it
     std::vector<detail::Routine*> routines_;
 };

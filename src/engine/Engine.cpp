@@ -17,16 +17,23 @@ constexpr double kTimeEpsilon = 1e-7;
 
 void CallPhase(Component* c, int phase) {
     switch (phase) {
-        case kUpdate: c->Update(); break;
-        case kFixed: c->FixedUpdate(); break;
-        default: c->LateUpdate(); break;
+        case kUpdate:
+            c->Update();
+            break;
+        case kFixed:
+            c->FixedUpdate();
+            break;
+        default:
+            c->LateUpdate();
+            break;
     }
 }
 
 // Every object of the subtree, parents before children.
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
-    for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : go->transform()->children())
+        CollectSubtree(child->gameObject(), out);
 }
 }  // namespace
 
@@ -39,7 +46,8 @@ void Engine::Reset() {
     Engine& e = Get();
     e.Clear();
     // A module may register while another resets: walk by index.
-    for (std::size_t k = 0; k < e.modules_.size(); ++k) e.modules_[k]->OnReset();
+    for (std::size_t k = 0; k < e.modules_.size(); ++k)
+        e.modules_[k]->OnReset();
     SceneManager::ResetState();
     Time::Reset();
 }
@@ -58,7 +66,8 @@ void Engine::Clear() {
     }
     FreeObjects(all);
     objects_.clear();
-    for (auto& list : phaseLists_) list.clear();
+    for (auto& list : phaseLists_)
+        list.clear();
     pendingStarts_.clear();
     destroyObjects_.clear();
     destroyComponents_.clear();
@@ -77,13 +86,15 @@ void Engine::Clear() {
 
 std::size_t Engine::liveObjectCount() const {
     std::size_t n = 0;
-    for (const auto& o : objects_) n += (o && !o->dead_) ? 1 : 0;
+    for (const auto& o : objects_)
+        n += (o && !o->dead_) ? 1 : 0;
     return n;
 }
 
 std::size_t Engine::runningRoutineCount() const {
     std::size_t n = 0;
-    for (const auto& r : routines_) n += (!r->stopped && !r->finished) ? 1 : 0;
+    for (const auto& r : routines_)
+        n += (!r->stopped && !r->finished) ? 1 : 0;
     return n;
 }
 
@@ -121,7 +132,8 @@ void Engine::RefreshHierarchy(GameObject* go) {
         propagate(propagate, go);
         return;
     }
-    for (std::size_t i = 0; i < go->components_.size(); ++i) RefreshComponent(go->components_[i].get());
+    for (std::size_t i = 0; i < go->components_.size(); ++i)
+        RefreshComponent(go->components_[i].get());
     for (std::size_t i = 0; i < go->transform_->children_.size(); ++i) {
         RefreshHierarchy(go->transform_->children_[i]->gameObject());
     }
@@ -186,7 +198,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 
 bool Engine::IsDontDestroyOnLoad(const GameObject* object) const {
     const Transform* t = object->transform();
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return t->gameObject()->dontDestroyOnLoad_;
 }
 
@@ -258,7 +271,8 @@ void Engine::ProcessDestroyQueue() {
 void Engine::FreeObjects(std::vector<GameObject*>& doomed) {
     // Mark the whole set first: a hook that destroys another doomed object must not
     // queue it again (the queue would outlive it).
-    for (GameObject* go : doomed) go->destroyQueued_ = true;
+    for (GameObject* go : doomed)
+        go->destroyQueued_ = true;
     // Disable everything, then run every destroy hook, then free.
     for (GameObject* go : doomed) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -283,7 +297,8 @@ void Engine::FreeObjects(std::vector<GameObject*>& doomed) {
         }
     }
     for (GameObject* go : doomed) {
-        for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->OnObjectFreed(*go);
+        for (std::size_t k = 0; k < modules_.size(); ++k)
+            modules_[k]->OnObjectFreed(*go);
     }
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* go = *it;
@@ -415,7 +430,8 @@ void Engine::StopRoutine(detail::Routine* r) {
 }
 
 void Engine::StopRoutinesOf(Component* owner) {
-    while (!owner->routines_.empty()) StopRoutine(owner->routines_.back());
+    while (!owner->routines_.empty())
+        StopRoutine(owner->routines_.back());
 }
 
 void Engine::RunRoutines(WaitKind kind) {
@@ -430,11 +446,20 @@ void Engine::RunRoutines(WaitKind kind) {
             case WaitKind::SecondsRealtime:
                 due = Time::frameCount > r->frame && unscaledTime_ + kTimeEpsilon >= r->resumeAt;
                 break;
-            case WaitKind::NextFrame: due = Time::frameCount > r->frame; break;
-            case WaitKind::Until: due = Time::frameCount > r->frame && r->condition && r->condition(); break;
-            case WaitKind::FixedUpdate: due = fixedSteps_ > r->frame; break;
-            case WaitKind::EndOfFrame: due = endOfFramePasses_ > r->frame; break;
-            default: break;
+            case WaitKind::NextFrame:
+                due = Time::frameCount > r->frame;
+                break;
+            case WaitKind::Until:
+                due = Time::frameCount > r->frame && r->condition && r->condition();
+                break;
+            case WaitKind::FixedUpdate:
+                due = fixedSteps_ > r->frame;
+                break;
+            case WaitKind::EndOfFrame:
+                due = endOfFramePasses_ > r->frame;
+                break;
+            default:
+                break;
         }
         if (due) ResumeRoutine(r);
     }
@@ -526,7 +551,8 @@ void Engine::RunFixedSteps() {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
         RunPhase(kFixed);
-        for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->PhysicsStep();
+        for (std::size_t k = 0; k < modules_.size(); ++k)
+            modules_[k]->PhysicsStep();
         RunRoutines(WaitKind::FixedUpdate);
     }
     // A slow frame drops the steps it cannot catch up with.
@@ -549,7 +575,8 @@ void Engine::Step(float unscaledDeltaTime) {
 
     RunPendingStarts();
     RunFixedSteps();
-    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->ProcessInput();
+    for (std::size_t k = 0; k < modules_.size(); ++k)
+        modules_[k]->ProcessInput();
     RunPhase(kUpdate);
     RunRoutines(WaitKind::NextFrame);
     RunRoutines(WaitKind::Seconds);
@@ -557,8 +584,10 @@ void Engine::Step(float unscaledDeltaTime) {
     RunRoutines(WaitKind::Until);
     RunDelayedCalls();
     RunPhase(kLate);
-    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->UpdateTweens();
-    for (std::size_t k = 0; k < modules_.size(); ++k) modules_[k]->BuildDrawList();
+    for (std::size_t k = 0; k < modules_.size(); ++k)
+        modules_[k]->UpdateTweens();
+    for (std::size_t k = 0; k < modules_.size(); ++k)
+        modules_[k]->BuildDrawList();
     ++endOfFramePasses_;
     RunRoutines(WaitKind::EndOfFrame);
     ProcessDestroyQueue();

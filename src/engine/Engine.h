@@ -121,8 +121,14 @@ private:
 };
 
 // Convenience forms of the engine's object operations.
-inline void Destroy(Object* target, float delay = 0) { Engine::Get().Destroy(target, delay); }
-inline void DestroyImmediate(Object* target) { Engine::Get().DestroyImmediate(target); }
-inline void DontDestroyOnLoad(GameObject* object) { Engine::Get().DontDestroyOnLoad(object); }
+inline void Destroy(Object* target, float delay = 0) {
+    Engine::Get().Destroy(target, delay);
+}
+inline void DestroyImmediate(Object* target) {
+    Engine::Get().DestroyImmediate(target);
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+    Engine::Get().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

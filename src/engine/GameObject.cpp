@@ -41,8 +41,12 @@ void GameObject::SetActive(bool active) {
     Engine::Get().RefreshHierarchy(this);
 }
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
-GameObject* GameObject::Child(int index) const { return transform_->GetChild(index)->gameObject(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::Child(int index) const {
+    return transform_->GetChild(index)->gameObject();
+}
 GameObject* GameObject::Parent() const {
     Transform* p = transform_->parent();
     return p ? p->gameObject() : nullptr;
@@ -76,7 +80,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (const auto& o : Engine::Get().objects()) {
-        if (o && !o->IsDestroying() && o->activeInHierarchy() && o->tag == tag) out.push_back(o.get());
+        if (o && !o->IsDestroying() && o->activeInHierarchy() && o->tag == tag)
+            out.push_back(o.get());
     }
     return out;
 }

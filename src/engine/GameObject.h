@@ -120,7 +120,8 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) c
     for (const auto& c : components_) {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (int i = 0, n = ChildCount(); i < n; ++i) Child(i)->CollectInChildren<T>(out, includeInactive);
+    for (int i = 0, n = ChildCount(); i < n; ++i)
+        Child(i)->CollectInChildren<T>(out, includeInactive);
 }
 
 template <class T>

@@ -18,17 +18,26 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -39,14 +48,23 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.entries.size() > kKeptLines) s.entries.pop_front();
 }
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetEchoLevel(LogLevel minimum) { State().echoLevel = minimum; }
-const std::deque<LogEntry>& Log::Entries() { return State().entries; }
-void Log::Clear() { State().entries.clear(); }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+void Log::SetEchoLevel(LogLevel minimum) {
+    State().echoLevel = minimum;
+}
+const std::deque<LogEntry>& Log::Entries() {
+    return State().entries;
+}
+void Log::Clear() {
+    State().entries.clear();
+}
 
 std::size_t Log::Count(LogLevel level) {
     std::size_t n = 0;
-    for (const auto& e : State().entries) n += e.level == level ? 1 : 0;
+    for (const auto& e : State().entries)
+        n += e.level == level ? 1 : 0;
     return n;
 }
 

@@ -117,10 +117,22 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
-    out.m[0] = cx.x; out.m[1] = cx.y; out.m[2] = cx.z; out.m[3] = 0;
-    out.m[4] = cy.x; out.m[5] = cy.y; out.m[6] = cy.z; out.m[7] = 0;
-    out.m[8] = cz.x; out.m[9] = cz.y; out.m[10] = cz.z; out.m[11] = 0;
-    out.m[12] = t.x; out.m[13] = t.y; out.m[14] = t.z; out.m[15] = 1;
+    out.m[0] = cx.x;
+    out.m[1] = cx.y;
+    out.m[2] = cx.z;
+    out.m[3] = 0;
+    out.m[4] = cy.x;
+    out.m[5] = cy.y;
+    out.m[6] = cy.z;
+    out.m[7] = 0;
+    out.m[8] = cz.x;
+    out.m[9] = cz.y;
+    out.m[10] = cz.z;
+    out.m[11] = 0;
+    out.m[12] = t.x;
+    out.m[13] = t.y;
+    out.m[14] = t.z;
+    out.m[15] = 1;
     return out;
 }
 
@@ -129,7 +141,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 4; ++r) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += at(r, k) * o.at(k, c);
+            for (int k = 0; k < 4; ++k)
+                sum += at(r, k) * o.at(k, c);
             out.at(r, c) = sum;
         }
     }
@@ -155,7 +168,8 @@ Matrix4x4 Matrix4x4::inverse() const {
     float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
     Matrix4x4 out;
     if (std::fabs(det) < 1e-12f) {
-        for (float& v : out.m) v = 0;
+        for (float& v : out.m)
+            v = 0;
         out.m[15] = 1;
         return out;
     }
@@ -193,7 +207,8 @@ static int HexDigit(char c) {
 }
 
 std::optional<Color> Color::FromHtml(std::string_view text) {
-    if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9))
+        return std::nullopt;
     float ch[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         int hi = HexDigit(text[1 + i * 2]), lo = HexDigit(text[2 + i * 2]);
@@ -204,7 +219,9 @@ std::optional<Color> Color::FromHtml(std::string_view text) {
 }
 
 std::uint32_t Color::ToRGBA8() const {
-    auto to8 = [](float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    auto to8 = [](float v) {
+        return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+    };
     return (to8(r) << 24) | (to8(g) << 16) | (to8(b) << 8) | to8(a);
 }
 

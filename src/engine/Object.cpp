@@ -8,6 +8,8 @@ Object::Object() : handle_(std::make_shared<detail::Handle>()), id_(g_nextInstan
     handle_->ptr = this;
 }
 
-Object::~Object() { handle_->ptr = nullptr; }
+Object::~Object() {
+    handle_->ptr = nullptr;
+}
 
 }  // namespace engine

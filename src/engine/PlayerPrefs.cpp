@@ -18,7 +18,9 @@ std::optional<nlohmann::json>& Cache() {
     return cache;
 }
 
-std::filesystem::path PrefsFile() { return Application::persistentDataPath() / "prefs.json"; }
+std::filesystem::path PrefsFile() {
+    return Application::persistentDataPath() / "prefs.json";
+}
 
 nlohmann::json& Data() {
     // The data directory can be changed (--data-dir, tests): follow it.
@@ -35,7 +37,8 @@ nlohmann::json& Data() {
         if (parsed.is_object()) {
             cache = std::move(parsed);
         } else {
-            Log::Error("preferences file " + PrefsFile().string() + " is damaged; starting with defaults");
+            Log::Error("preferences file " + PrefsFile().string() +
+                       " is damaged; starting with defaults");
         }
     }
     return *cache;
@@ -47,8 +50,12 @@ void Store(std::string_view key, nlohmann::json value) {
 }
 }  // namespace
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Store(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Store(key, std::string(value));
 }
@@ -71,7 +78,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return it != d.end() && it->is_string() ? it->get<std::string>() : std::string(defaultValue);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Data().contains(std::string(key)); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Data().contains(std::string(key));
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     Data().erase(std::string(key));
@@ -83,8 +92,12 @@ void PlayerPrefs::DeleteAll() {
     Save();
 }
 
-void PlayerPrefs::Save() { WriteFileAtomically(PrefsFile(), Data().dump(2)); }
+void PlayerPrefs::Save() {
+    WriteFileAtomically(PrefsFile(), Data().dump(2));
+}
 
-void PlayerPrefs::Reload() { Cache().reset(); }
+void PlayerPrefs::Reload() {
+    Cache().reset();
+}
 
 }  // namespace engine

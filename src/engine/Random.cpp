@@ -16,7 +16,9 @@ void Random::InitState(std::uint64_t seed) {
     NextUInt();
 }
 
-std::uint64_t Random::seed() { return seed_; }
+std::uint64_t Random::seed() {
+    return seed_;
+}
 
 std::uint32_t Random::NextUInt() {
     std::uint64_t old = state_;

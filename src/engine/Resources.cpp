@@ -37,10 +37,16 @@ bool IsSafeRelative(std::string_view path) {
 }
 }  // namespace
 
-void Resources::SetRoot(fs::path root) { State().root = std::move(root); }
-const fs::path& Resources::Root() { return State().root; }
+void Resources::SetRoot(fs::path root) {
+    State().root = std::move(root);
+}
+const fs::path& Resources::Root() {
+    return State().root;
+}
 
-void Resources::SetOverlay(fs::path overlay) { State().overlay = std::move(overlay); }
+void Resources::SetOverlay(fs::path overlay) {
+    State().overlay = std::move(overlay);
+}
 
 std::vector<fs::path> Resources::SearchRoots() {
     std::vector<fs::path> roots;
@@ -79,12 +85,14 @@ bool Resources::FolderExists(std::string_view folder) {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (!IsSafeRelative(path)) {
-        Log::Error("resource path \"" + std::string(path) + "\" is not inside the resource root; refused");
+        Log::Error("resource path \"" + std::string(path) +
+                   "\" is not inside the resource root; refused");
         return std::nullopt;
     }
     auto file = Locate(path);
     if (!file) {
-        Log::Error("resource not found: \"" + std::string(path) + "\" under " + State().root.string());
+        Log::Error("resource not found: \"" + std::string(path) + "\" under " +
+                   State().root.string());
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
@@ -119,7 +127,8 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 std::vector<AssetEntry> Resources::LoadAll(std::string_view folder) {
     std::vector<AssetEntry> out;
     if (!IsSafeRelative(folder)) {
-        Log::Error("resource folder \"" + std::string(folder) + "\" is not inside the resource root; refused");
+        Log::Error("resource folder \"" + std::string(folder) +
+                   "\" is not inside the resource root; refused");
         return out;
     }
     if (!FolderExists(folder)) {
@@ -159,7 +168,9 @@ const Template* Resources::LoadTemplate(std::string_view path) {
     return it == State().templates.end() ? nullptr : &it->second;
 }
 
-void Resources::ClearTemplates() { State().templates.clear(); }
+void Resources::ClearTemplates() {
+    State().templates.clear();
+}
 
 GameObject* Instantiate(const Template& tpl, Transform* parent, bool worldPositionStays) {
     Engine& e = Engine::Get();

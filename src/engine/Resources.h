@@ -44,8 +44,8 @@ public:
     // ".json" and ".txt", in every search root. None when nothing exists.
     static std::optional<std::filesystem::path> Locate(std::string_view path);
     // The same with the given extensions, tried in order ("" is the path as given).
-    static std::optional<std::filesystem::path> LocateWith(std::string_view path,
-                                                           std::initializer_list<const char*> extensions);
+    static std::optional<std::filesystem::path> LocateWith(
+        std::string_view path, std::initializer_list<const char*> extensions);
     static bool FolderExists(std::string_view folder);
 
     static std::optional<std::string> LoadText(std::string_view path);

@@ -48,8 +48,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadScene(std::string_view name) {
     return op;
 }
 
-const std::string& SceneManager::activeSceneName() { return State().active; }
-bool SceneManager::isLoading() { return !State().queue.empty(); }
+const std::string& SceneManager::activeSceneName() {
+    return State().active;
+}
+bool SceneManager::isLoading() {
+    return !State().queue.empty();
+}
 
 static void TearDownAndBuild(const std::string& name) {
     Engine& e = Engine::Get();
@@ -58,7 +62,8 @@ static void TearDownAndBuild(const std::string& name) {
         if (o && !o->IsDestroying() && !o->transform()->parent() && !e.IsDontDestroyOnLoad(o.get()))
             doomed.push_back(o.get());
     }
-    for (GameObject* go : doomed) e.Destroy(go);
+    for (GameObject* go : doomed)
+        e.Destroy(go);
     e.ProcessDestroyQueue();
     State().active = name;
     e.BeginBatch();
@@ -81,7 +86,8 @@ void SceneManager::ActivatePending() {
     std::shared_ptr<AsyncOperation> op = q.front();
     if (op->framesLoading < loadFrames) {
         ++op->framesLoading;
-        op->progress = 0.9f * static_cast<float>(op->framesLoading) / static_cast<float>(loadFrames);
+        op->progress =
+            0.9f * static_cast<float>(op->framesLoading) / static_cast<float>(loadFrames);
         return;
     }
     if (!op->allowSceneActivation) return;

@@ -110,7 +110,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 // Files are cached per resource root; a new root drops them.
 void CheckRoot(SpriteState& s) {
     std::string roots;
-    for (const auto& r : Resources::SearchRoots()) roots += r.native() + '\n';
+    for (const auto& r : Resources::SearchRoots())
+        roots += r.native() + '\n';
     if (s.root != roots) {
         s.loaded.clear();
         s.root = roots;

@@ -9,9 +9,9 @@ struct Time {
     static inline float unscaledDeltaTime = 0;
     static inline float fixedDeltaTime = 0.02f;
     static inline float timeScale = 1;
-    static inline float time = 0;             // scaled seconds since start
-    static inline float unscaledTime = 0;     // real seconds since start
-    static inline float fixedTime = 0;        // scaled time of the last physics step
+    static inline float time = 0;          // scaled seconds since start
+    static inline float unscaledTime = 0;  // real seconds since start
+    static inline float fixedTime = 0;     // scaled time of the last physics step
     static inline float realtimeSinceStartup = 0;
     static inline int frameCount = 0;
     static inline int targetFrameRate = 60;

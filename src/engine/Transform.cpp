@@ -11,7 +11,8 @@ namespace engine {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -36,7 +37,8 @@ bool Transform::IsChildOf(const Transform* other) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) {
-        Log::Error("SetParent: '" + gameObject()->name + "' cannot become a child of its own descendant");
+        Log::Error("SetParent: '" + gameObject()->name +
+                   "' cannot become a child of its own descendant");
         return;
     }
     Vector3 worldPos = position();
@@ -94,7 +96,8 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    while (!children_.empty())
+        children_.back()->SetParent(nullptr, true);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

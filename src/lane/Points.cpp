@@ -17,7 +17,9 @@ float Read(const engine::Ref<engine::Transform>& marker, const char* name, bool 
 }
 }  // namespace
 
-void Points::Awake() { ReadMarkers(); }
+void Points::Awake() {
+    ReadMarkers();
+}
 
 void Points::ReadMarkers() {
     runWayLeftx = Read(runWayLeftxTr, "runWayLeftxTr", true);

@@ -11,8 +11,8 @@
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--seed", "42", "--frames", "120", "--data-dir", "/tmp/x",
-                               "--assets", "/tmp/a"});
+    auto r = ParseCommandLine({"--headless", "--seed", "42", "--frames", "120", "--data-dir",
+                               "/tmp/x", "--assets", "/tmp/a"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->seed, 42u);
@@ -26,12 +26,9 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
         std::vector<std::string> args;
         const char* mentions;
     } cases[] = {
-        {{"--frames", "ten"}, "--frames"},
-        {{"--frames", "-3"}, "--frames"},
-        {{"--frames"}, "--frames"},
-        {{"--seed", "1.5"}, "--seed"},
-        {{"--seed", "-1"}, "--seed"},
-        {{"--data-dir"}, "--data-dir"},
+        {{"--frames", "ten"}, "--frames"}, {{"--frames", "-3"}, "--frames"},
+        {{"--frames"}, "--frames"},        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},      {{"--data-dir"}, "--data-dir"},
         {{"--bogus"}, "--bogus"},
     };
     for (const Case& c : cases) {
@@ -43,7 +40,8 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = app::UsageText();
-    for (const char* opt : {"--headless", "--seed", "--frames", "--data-dir", "--assets", "--help"}) {
+    for (const char* opt :
+         {"--headless", "--seed", "--frames", "--data-dir", "--assets", "--help"}) {
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
     }
 }

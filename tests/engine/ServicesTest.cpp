@@ -98,7 +98,8 @@ struct AdListener : Component, IMessageReceiver {
 
 TEST_F(ServicesTest, BridgeRecordsCallsAndDeliversMessagesOnTheNextFrame) {
     std::vector<std::string> answered;
-    AndroidBridge::SetResponder([&](const AndroidBridge::Call& c) { answered.push_back(c.method); });
+    AndroidBridge::SetResponder(
+        [&](const AndroidBridge::Call& c) { answered.push_back(c.method); });
     AndroidBridge::CallActivity("showRewardVideo", "code-1");
     ASSERT_EQ(AndroidBridge::calls().size(), 1u);
     EXPECT_EQ(AndroidBridge::calls()[0].argument, "code-1");

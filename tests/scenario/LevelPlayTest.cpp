@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
+#include <fstream>
 #include "app/HeadlessRun.h"
 #include "app/StateDump.h"
-#include <fstream>
 
 #include "board/Board.h"
-#include "board/EditorLevelMgr.h"
 #include "board/Cell.h"
+#include "board/EditorLevelMgr.h"
 #include "board/Level.h"
 #include "board/items/Item.h"
 #include "engine/Engine.h"
@@ -90,7 +90,8 @@ TEST_F(LevelPlayTest, AutoplayOnLevelOneKeepsTheBoardConsistentForAMinute) {
             for (int y = 0; y < 7; ++y) {
                 Cell* cell = board->CellAt(x, y);
                 Item* above = board->CellAt(x, y + 1)->Item();
-                bool hole = !cell->Item() && above && above->GetItemType() == ItemType::NormalColorCube;
+                bool hole =
+                    !cell->Item() && above && above->GetItemType() == ItemType::NormalColorCube;
                 starved[x][y] = hole ? starved[x][y] + 1 : 0;
                 worstStarve = std::max(worstStarve, starved[x][y]);
             }
@@ -101,7 +102,8 @@ TEST_F(LevelPlayTest, AutoplayOnLevelOneKeepsTheBoardConsistentForAMinute) {
     EXPECT_LT(worstStarve, 60);
     // The player really played: many taps went through the touch entry.
     int taps = 0;
-    for (const auto& e : engine::Log::Entries()) taps += e.text == "ExecuteTouch" ? 1 : 0;
+    for (const auto& e : engine::Log::Entries())
+        taps += e.text == "ExecuteTouch" ? 1 : 0;
     EXPECT_GT(taps, 20);
 }
 
@@ -111,7 +113,8 @@ std::string DumpAfter(const app::Options& o) {
     app::HeadlessSession session(o);
     std::ostringstream err;
     EXPECT_TRUE(session.Start(err)) << err.str();
-    while (!session.Finished()) session.StepFrame();
+    while (!session.Finished())
+        session.StepFrame();
     return app::BuildStateDump({o.seed, o.level}).dump();
 }
 
@@ -148,7 +151,8 @@ TEST_F(LevelPlayTest, AnAssetsFolderIsSearchedBeforeTheGamesOwn) {
     EXPECT_EQ(GameMgr::getInst()->curLifeNum, 9);
     // Level 2 still comes from the game's own assets.
     EXPECT_NE(EditorLevelMgr::getInst()->getLevelData(2), nullptr);
-    while (!session.Finished()) session.StepFrame();
+    while (!session.Finished())
+        session.StepFrame();
     // The empty layout fills with random cubes from the top.
     Board* board = CurrentBoard();
     ASSERT_NE(board, nullptr);
