@@ -17,7 +17,15 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: cubesiege [options]\n"
            "\n"
+           "Opens the game in a window on level 1 (or --level N). Mouse or touch taps\n"
+           "the board; Esc or closing the window quits.\n"
+           "\n"
            "  --headless         run without a window (fixed 1/60 s frames)\n"
+           "  --screenshot FILE.png\n"
+           "                     render offscreen (software renderer, no display needed)\n"
+           "                     after --frames N (default 60) and write the picture\n"
+           "  --size WxH         window size in points, or screenshot size in pixels\n"
+           "                     (default 540x960; the picture keeps 9:16 with bars)\n"
            "  --seed S           seed of every random draw (unsigned integer; default 0)\n"
            "  --frames N         stop after N frames (non-negative integer)\n"
            "  --seconds T        stop after T seconds of game time in the level\n"
@@ -91,6 +99,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--dump") {
             if (!value(v) || v.empty()) return fail("--dump needs a file");
             o.dumpPath = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            o.screenshotPath = v;
+        } else if (a == "--size") {
+            if (!value(v)) return fail("--size needs a value like 540x960");
+            const std::size_t x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16 ||
+                o.width > 8192 || o.height > 8192)
+                return fail("--size: '" + v + "' is not WIDTHxHEIGHT (16 to 8192 each)");
+            o.sizeGiven = true;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
             o.dataDir = v;
@@ -101,6 +120,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (o.headless && !o.screenshotPath.empty())
+        return fail("--screenshot renders offscreen by itself; drop --headless");
+    if (o.headless && o.sizeGiven) return fail("--size is for the window and --screenshot");
+    if (!o.headless && o.level == 0) o.level = 1;
     if (!o.props.empty() && o.level == 0) return fail("--props needs --level");
     if ((o.autoplay || !o.scriptPath.empty()) && o.level == 0)
         return fail(std::string(o.autoplay ? "--autoplay" : "--script") + " needs --level");

@@ -16,13 +16,20 @@ struct Options {
     std::string dataDir;
     std::string assetsDir;
     // Level runs.
-    int level = 0;  // 0: no level, only the start-up scene
+    // 0: no level, only the start-up scene. The window and screenshots start level
+    // 1 when none is given (ParseCommandLine fills it in).
+    int level = 0;
     std::vector<int> props;
     std::string scriptPath;
     bool autoplay = false;
     double seconds = -1;  // -1: not given
     bool untilEnd = false;
     std::string dumpPath;
+    // Offscreen picture instead of a window.
+    std::string screenshotPath;
+    // Window size in points, or the screenshot's size in pixels.
+    int width = 540, height = 960;
+    bool sizeGiven = false;
 };
 
 struct ParseResult {

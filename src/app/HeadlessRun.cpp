@@ -23,6 +23,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "game/GameMgr.h"
+#include "game/GameScreens.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -91,26 +92,50 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
     return true;
 }
 
-// Starts a level the way the level popup does: the level number, the chosen
-// props, the lives of the level, then the game scene.
+// Starts a level the way the level popup does, once the game has started up: the
+// level number, the game scene, then GameMgr.StartGame, which takes the chosen props
+// from the bag (a prop not in the bag is not used, with a warning), sets the lives
+// of the level and spends one energy.
 bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
+    // The start-up loads the start scene behind the loading panel; it takes about
+    // three seconds, and a level scene loaded before it ends would be replaced.
+    constexpr int kStartUpFrames = 60 * 60;
     GameMgr* mgr = GameMgr::getInst();
     EditorLevelMgr* levels = EditorLevelMgr::getInst();
     if (!mgr || !levels) {
         err << "cubesiege: the game managers did not start\n";
         return false;
     }
-    auto data = levels->getLevelData(level);
-    if (!data) {
+    if (!levels->getLevelData(level)) {
         err << "cubesiege: there is no level " << level << "\n";
         return false;
     }
+    platform::HeadlessPlatform startUp;
+    for (int frame = 0; mgr && !mgr->IsStartUpDone() && frame < kStartUpFrames; ++frame) {
+        startUp.RunFrames(1);
+        mgr = GameMgr::getInst();
+    }
+    if (!mgr || !mgr->IsStartUpDone()) {
+        err << "cubesiege: the game did not finish starting up\n";
+        return false;
+    }
     mgr->curLevel = level;
-    mgr->curLvUseProp = props;
-    mgr->curLifeNum = data->maxAttackers;
-    mgr->isStart = true;
-    mgr->isCanTouch = true;
-    return engine::SceneManager::LoadSceneNow("game");
+    if (!mgr->CanStartLevel()) {
+        err << "cubesiege: no energy left to start level " << level << " (energy " << mgr->engryNum
+            << "/" << mgr->engryMaxNum << "); wait for the refill or use another --data-dir\n";
+        return false;
+    }
+    // A level run replays from its seed whatever the start-up drew before it.
+    engine::Random::InitState(engine::Random::seed());
+    if (!engine::SceneManager::LoadSceneNow("game")) return false;
+    // The popup closes the start screen as it starts the level.
+    GameScreens::Get().CloseStartPanel();
+    mgr->curReliveAdTimeMultiply = 1;
+    if (!mgr->StartGame(props)) {
+        err << "cubesiege: level " << level << " did not start\n";
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -153,6 +178,23 @@ bool HeadlessSession::Finished() const {
 }
 
 void HeadlessSession::StepFrame() {
+    FeedInput();
+    Count(headless_.RunFrames(1));
+}
+
+void HeadlessSession::StepFrame(float seconds) {
+    FeedInput();
+    if (engine::Engine::Get().quitRequested()) return;
+    engine::Engine::Get().Step(seconds);
+    Count(1);
+}
+
+void HeadlessSession::Count(int frames) {
+    framesRun_ += frames;
+    framesInLevel_ += frames;
+}
+
+void HeadlessSession::FeedInput() {
     finger_->Release();
     if (inLevel_) {
         double elapsed = levelSeconds();
@@ -174,9 +216,6 @@ void HeadlessSession::StepFrame() {
             }
         }
     }
-    int ran = headless_.RunFrames(1);
-    framesRun_ += ran;
-    framesInLevel_ += ran;
 }
 
 HeadlessSession::~HeadlessSession() = default;
@@ -185,20 +224,27 @@ int RunHeadless(const Options& options, std::ostream& out) {
     HeadlessSession session(options);
     if (!session.Start(std::cerr)) return 2;
     while (!session.Finished()) session.StepFrame();
+    // The app quits here: the save is written as on a device.
+    engine::Engine::Get().BroadcastApplicationQuit();
 
     if (!options.dumpPath.empty() &&
         !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level})) {
         return 1;
     }
+    out << RunSummary(session, options);
+    return 0;
+}
+
+std::string RunSummary(const HeadlessSession& session, const Options& options) {
     char line[200];
     std::snprintf(line, sizeof line, "frames=%d game_time=%.3f seed=%llu scene=%s",
                   session.framesRun(), static_cast<double>(engine::Time::time),
                   static_cast<unsigned long long>(options.seed),
                   engine::SceneManager::activeSceneName().c_str());
-    out << line;
-    if (options.level > 0) out << " level=" << options.level;
-    out << "\n";
-    return 0;
+    std::string out = line;
+    if (options.level > 0) out += " level=" + std::to_string(options.level);
+    out += "\n";
+    return out;
 }
 
 }  // namespace app

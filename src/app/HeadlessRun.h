@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "AutoPlayer.h"
@@ -19,8 +20,9 @@ class Finger;
 // registers the scenes and loads "Loading".
 void Boot(const Options& options);
 
-// One headless run: boots, starts the level when asked, then plays frame by frame
-// with the input script and the built-in player. Tests step it themselves.
+// One run of the game: boots, starts the level when asked, then plays frame by
+// frame with the input script and the built-in player. Headless runs and tests
+// step it by 1/60 s; the window steps it by its real frame time.
 class HeadlessSession {
 public:
     explicit HeadlessSession(const Options& options);
@@ -31,11 +33,17 @@ public:
     bool Start(std::ostream& err);
     bool Finished() const;
     void StepFrame();
+    void StepFrame(float seconds);
 
     int framesRun() const { return framesRun_; }
     double levelSeconds() const;
 
 private:
+    // Lifts the finger of the previous frame and puts it down for the script's
+    // next tap or the built-in player's choice.
+    void FeedInput();
+    void Count(int frames);
+
     Options options_;
     platform::HeadlessPlatform headless_;
     std::vector<ScriptAction> script_;
@@ -52,5 +60,8 @@ private:
 // Runs the game without a window until the options' stop condition and prints one
 // summary line (and writes the dump when asked). Returns the process exit code.
 int RunHeadless(const Options& options, std::ostream& out);
+
+// The summary line of a run: "frames=N game_time=SECONDS seed=S scene=NAME [level=N]".
+std::string RunSummary(const HeadlessSession& session, const Options& options);
 
 }  // namespace app

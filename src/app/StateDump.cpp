@@ -36,6 +36,42 @@ ordered_json DumpGameMgr(const GameMgr* mgr) {
         quests[std::to_string(static_cast<int>(type))] = n;
     }
     g["questGoalCounts"] = quests;
+    // What the save keeps. Wall-clock stamps are left out so a seed replays to the
+    // same dump.
+    g["loginNum"] = mgr->loginNum;
+    g["curMaxLevel"] = mgr->curMaxLevel;
+    g["engryNum"] = mgr->engryNum;
+    g["engryMaxNum"] = mgr->engryMaxNum;
+    g["engryCdTimeLeft"] = mgr->EngryCdTimeLeft();
+    g["gold"] = mgr->gold;
+    g["CurAllScore"] = mgr->CurAllScore;
+    g["curTodayAdBuyEngryTime"] = mgr->curTodayAdBuyEngryTime;
+    g["curTodayAdBuyLifeTime"] = mgr->curTodayAdBuyLifeTime;
+    g["curTodayAdBuyPropsTime"] = mgr->curTodayAdBuyPropsTime;
+    ordered_json bag = ordered_json::object();
+    for (const auto& [id, info] : mgr->propDic)
+        bag[std::to_string(id)] = info.num;
+    g["propDic"] = bag;
+    ordered_json boosts = ordered_json::array();
+    for (const UseStagePropInfo& buff : mgr->useStagePropInfoList) {
+        boosts.push_back({{"propId", buff.propId},
+                          {"type", buff.propItemExcelProps.type},
+                          {"rewardTime", buff.propItemExcelProps.rewardTime}});
+    }
+    g["useStagePropInfoList"] = boosts;
+    ordered_json activities = ordered_json::array();
+    for (const auto& info : mgr->activityInfos) {
+        if (!info) continue;
+        activities.push_back({{"type", static_cast<int>(info->type)},
+                              {"recordId", info->activityExcelProps.id},
+                              {"FinishNum", info->FinishNum},
+                              {"winningNum", info->winningNum},
+                              {"goalTypeNum", info->goalTypeNum},
+                              {"isCanGet", info->isCanGet},
+                              {"isTodayGet", info->isTodayGet}});
+    }
+    g["activityInfos"] = activities;
+    g["curActivityInfoQueue"] = mgr->curActivityInfoQueue.size();
     return g;
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ScreenshotRun.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,16 +14,14 @@ int main(int argc, char** argv) {
         std::cerr << "cubesiege: " << parsed.error << "\n(try --help)\n";
         return 2;
     }
-    app::Options options = *parsed.options;
+    const app::Options& options = *parsed.options;
     if (options.help) {
         std::cout << app::UsageText();
         return 0;
     }
-    bool hasStop = options.frames >= 0 || options.seconds >= 0 || options.untilEnd;
-    if (!options.headless) {
-        std::cerr << "cubesiege: this build has no desktop window yet; running headless\n";
-        if (!hasStop) options.frames = 600;
-    } else if (!hasStop) {
+    if (!options.screenshotPath.empty()) return app::RunScreenshot(options, std::cout);
+    if (!options.headless) return app::RunWindowed(options, std::cout);
+    if (options.frames < 0 && options.seconds < 0 && !options.untilEnd) {
         std::cerr << "cubesiege: --headless needs --frames N, --seconds T or --until-end\n"
                      "(try --help)\n";
         return 2;

@@ -19,16 +19,31 @@ namespace engine {
 class SpriteRenderer;
 }
 class Cell;
+class FallManager;
 
 // The 8 by 8 grid of cells, and the resolution of a tap on it. X is the column
 // (0 at the left), Y the row (0 at the bottom; row 7 is where new items enter).
 //
-// A tap on a special item is resolved with the special items; until they fire,
-// such a tap does nothing.
+// A tap on a special item fires it, or fires the special items touching it as one
+// combination; touch and the falls stay off until that resolution is over.
 class Board : public engine::Component {
 public:
     static constexpr int Rows = 8;
     static constexpr int Cols = 8;
+
+    // Seconds of the special-item resolutions, counted from the tap.
+    // A special item fired alone hits its area this long after its look starts.
+    static constexpr float kSpecialHitDelay = 0.5f;
+    // A combination's look starts this long after the tap (the gather runs meanwhile).
+    static constexpr float kCombineLookDelay = 0.6f;
+    // A ball conversion turns the cubes this long after its beams start.
+    static constexpr float kConversionDelay = 1.0f;
+    // Converted items fire one after another this far apart; a converted cell found
+    // empty takes kConvertedSkipInterval instead.
+    static constexpr float kConvertedFireInterval = 0.02f;
+    static constexpr float kConvertedSkipInterval = 0.005f;
+    // The falls resume this long after the last converted item fired.
+    static constexpr float kConversionFallsDelay = 1.0f;
 
     // Instantiated once per cell; it carries a Cell and a box collider tagged
     // "CellCollider".
@@ -88,5 +103,57 @@ public:
     // Deals one card into the hand, or keeps it in pendingCards while there is none.
     void DealSkillCard(SkillCardType type, std::optional<BallCombineInfo> info);
 
+    // A tap on a special item: switches touch and the falls off, then fires the item
+    // alone or, with special items touching it, their combination.
+    void ExploreSkillItem(Cell* cell);
+    // None: the item in `cell` fires alone. Rocket_Rocket, Rocket_Bomb, Bomb_Bomb and
+    // Ball_Ball: a combined blast (CombineSkill). Rocket_Ball and Bomb_Ball: a ball
+    // conversion (CombineSkill2) of the ball in `ballCell`. `cellCombinSkills` is the
+    // sorted group (none when firing alone).
+    void ExplodeSpecial(Cell* cell, const std::vector<Cell*>* cellCombinSkills,
+                        SkillCardType skillCardType, Cell* ballCell);
+    // Deals the combination's card, gathers the group into `cell`, plays the look after
+    // kCombineLookDelay and hits the combination's area kSpecialHitDelay later.
+    void CombineSkill(Cell* cell, SkillCardType sillType,
+                      const std::vector<Cell*>& cellCombinSkills);
+    // Deals the card, gathers the group, beams from the tapped cell to every cube of
+    // the ball's colour after kCombineLookDelay, turns them into bombs (Bomb_Ball) or
+    // rockets of one random direction (Rocket_Ball) kConversionDelay later and fires
+    // them one by one. Without a cube of the ball's colour nothing is converted: the
+    // group is still consumed and the card dealt (with effectNum 0).
+    void CombineSkill2(Cell* cell, SkillCardType sillType, Cell* combineCell,
+                       const std::vector<Cell*>& cellCombinSkills);
+    // Every member of the group but `cell` flies to the tapped item and is hit there.
+    void SkillItemsGather(Cell* cell, const std::vector<Cell*>& cellCombinSkills);
+    // After `invokeTime` seconds: bullets for the colour cubes of the list, then one hit
+    // on the item of every listed cell that still holds one.
+    void ExplodeEveryone(std::vector<Cell*> effectiveCellsRegion, float invokeTime);
+    // The two conversion sequences: the cubes turn after kConversionDelay and the tapped
+    // item goes; then the converted items fire.
+    engine::Coroutine InvoExplodesPecial(std::vector<Cell*> cells, ItemSkillType changeType,
+                                         engine::Ref<engine::Transform> ballcell);
+    engine::Coroutine ExplodeBallChangeCells(std::vector<Cell*> cells);
+    // Switches the fall controller on.
+    void InvoStartFalls();
+
+    // Sorts a group of special items by kind (balls, bombs, rockets; search order kept
+    // among equals) and returns the combination its first two members make; None for
+    // fewer than two special items.
+    static SkillCardType GetCombineSkillType(std::vector<Cell*>& group);
+
     Cell* CellAt(int x, int y) const;
+
+private:
+    engine::Coroutine ExplodeEveryoneAfter(std::vector<Cell*> area, float invokeTime);
+    // Touch on and falls on: the special resolution is over.
+    void EndSpecialResolution();
+    // Bullets for the colour cubes of an area hit. With a bullet spawner it brings touch
+    // and the falls back when its bullets are gone; without one, touch and the falls
+    // come back once the last area hit of the resolution has landed.
+    void FireSpecialBullets(const std::vector<Cell*>& cells);
+    ::FallManager* Falls() const;
+
+    // Area hits scheduled and not landed yet, and ball conversions still firing.
+    int pendingSpecialHits_ = 0;
+    int runningConversions_ = 0;
 };

@@ -27,10 +27,10 @@ fs::path DefaultDataPath() {
 
 const fs::path& Application::persistentDataPath() {
     static fs::path resolved;
-    fs::path wanted = OverridePath() ? *OverridePath() : DefaultDataPath();
-    if (resolved != wanted) {
-        resolved = wanted;
-        std::error_code ec;
+    resolved = OverridePath() ? *OverridePath() : DefaultDataPath();
+    // Made again if it went away while the game runs.
+    std::error_code ec;
+    if (!fs::is_directory(resolved, ec)) {
         fs::create_directories(resolved, ec);
         if (ec)
             Log::Error("cannot create the data directory " + resolved.string() + ": " +

@@ -1,4 +1,32 @@
+// Start-up, the save copy, levels, lives, the score and the rating prompt.
 #include "game/GameMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/EditorLevelMgr.h"
+#include "board/LevelEditorData.h"
+#include "config/GameDataUtils.h"
+#include "config/GameDetailProps.h"
+#include "config/ResourcesMgr.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "game/ArchiveMgr.h"
+#include "game/GameScreens.h"
+
+namespace {
+constexpr const char* kLoadingScene = "Loading";
+constexpr const char* kStartScene = "Start";
+// The guide scripts run on the layouts 1 to 6: levels played on them are the tutorial.
+constexpr int kLastTutorialLayout = 6;
+constexpr int kStartEngry = 5;
+constexpr int kAdRevivesPerDay = 3;
+constexpr int kAdPropsPerDay = 2;
+constexpr int kScoreBuffType = 3;
+}  // namespace
 
 GameMgr::~GameMgr() {
     if (instance_.get() == this) instance_.reset();
@@ -10,12 +38,372 @@ GameMgr* GameMgr::getInst() {
 
 void GameMgr::Awake() {
     instance_ = this;
+    if (!transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+    // The save manager belongs to the first scene, beside this manager; one made
+    // there without it brings it along, so the save is read before the first frame.
+    if (!ArchiveMgr::getInst() && engine::SceneManager::activeSceneName() == kLoadingScene) {
+        gameObject()->AddComponent<ArchiveMgr>();
+    }
 }
 
-void GameMgr::AddQuestActivityGoalNum(AcitvityGoalType goalType) {
-    ++questGoalCounts[goalType];
+void GameMgr::Start() {
+    ArchiveMgr* archives = ArchiveMgr::getInst();
+    if (!archives || !archives->curArchive) {
+        engine::Log::Warning("GameMgr: no save manager; the start-up is skipped");
+        return;
+    }
+    loadSave();
+    GameInit();
 }
+
+void GameMgr::Update() {
+    gameClock_ += engine::Time::deltaTime;
+    // A scene load destroys every timer with "TimerRoot"; the pending cooldown goes on.
+    if (engryCdPending_ && !engryCdTimer) ArmEngryCdTimer();
+}
+
+// ---- start-up and the save ---------------------------------------------------------
+
+bool GameMgr::AsyncLoadScene(std::string_view sceneName, std::function<void()> loadeEvent) {
+    if (!engine::SceneManager::HasScene(sceneName)) {
+        engine::Log::Error("GameMgr: there is no scene \"" + std::string(sceneName) + "\" to load");
+        return false;
+    }
+    if (GameScreens::Get().AsyncLoadScene(sceneName, loadeEvent)) return true;
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!op) return false;
+    if (loadeEvent) {
+        op->completed = [done = std::move(loadeEvent)](engine::AsyncOperation&) { done(); };
+    }
+    return true;
+}
+
+void GameMgr::loadSave() {
+    ArchiveMgr* archives = ArchiveMgr::getInst();
+    Archive* acv = archives ? archives->curArchive.get() : nullptr;
+    GameScreens& screens = GameScreens::Get();
+    if (!acv) {
+        engine::Log::Error("GameMgr: there is no save record; a new game starts");
+        clearSave(true);
+        screens.SetLanguageId(-1);
+    } else {
+        loginNum = acv->loginNum;
+        if (loginNum == 1) {
+            clearSave(true);
+            screens.SetLanguageId(-1);
+        } else {
+            curMaxLevel = acv->curMaxLevel;
+            curLevel = acv->curLevel;
+            engryNum = acv->engryNum;
+            gold = acv->gold;
+            lastOffLineTime = acv->lastOffLineTime;
+            lastFreeFishTime = acv->lastFreeFishTime;
+            isMusic = acv->isMusic;
+            isSound = acv->isSound;
+            isFirstEvaluate = acv->isFirstEvaluate;
+            isCanAgainEvaluate = acv->isCanAgainEvaluate;
+            isTodayEvaluate = acv->isTodayEvaluate;
+            lastEvaluateDate = acv->lastEvaluateDate;
+            curTodayAdBuyEngryTime = acv->curTodayAdBuyEngryTime;
+            curTodayAdBuyLifeTime = acv->curTodayAdBuyLifeTime;
+            curTodayAdBuyPropsTime = acv->curTodayAdBuyPropsTime;
+            propDic = acv->propDic;
+            activityInfos = acv->activityInfos;
+            useStagePropInfoList = acv->useStagePropInfoList;
+            curActivityInfoQueue = acv->curActivityInfoQueue;
+            curGuideFinishLevel = acv->curGuideFinishLevel;
+            screens.SetLanguageId(acv->languageId);
+        }
+    }
+    loginNum += 1;
+    saveLoaded_ = true;
+    LoadUpdateSave();
+    LoadGameDetailData();
+}
+
+void GameMgr::save(Archive& acv) {
+    if (!saveLoaded_) {
+        engine::Log::Warning(
+            "GameMgr: the save was not loaded yet; the record is kept as it was read");
+        return;
+    }
+    acv.loginNum = loginNum;
+    acv.curMaxLevel = curMaxLevel;
+    acv.curLevel = curLevel;
+    acv.engryNum = engryNum;
+    acv.gold = gold;
+    acv.lastOffLineTime = GameDataUtils::getCurDayTotalSeconds();
+    acv.lastFreeFishTime = lastFreeFishTime;
+    acv.isMusic = isMusic;
+    acv.isSound = isSound;
+    acv.isFirstEvaluate = isFirstEvaluate;
+    acv.isCanAgainEvaluate = isCanAgainEvaluate;
+    acv.isTodayEvaluate = isTodayEvaluate;
+    acv.lastEvaluateDate = lastEvaluateDate;
+    acv.curTodayAdBuyEngryTime = curTodayAdBuyEngryTime;
+    acv.curTodayAdBuyLifeTime = curTodayAdBuyLifeTime;
+    acv.curTodayAdBuyPropsTime = curTodayAdBuyPropsTime;
+    acv.propDic = propDic;
+    acv.activityInfos = activityInfos;
+    acv.useStagePropInfoList = useStagePropInfoList;
+    acv.curActivityInfoQueue = curActivityInfoQueue;
+    acv.curGuideFinishLevel = curGuideFinishLevel;
+    acv.languageId = GameScreens::Get().GetLanguageId();
+}
+
+void GameMgr::clearSave(bool isAuto) {
+    loginNum = isAuto ? 1 : 2;
+    curMaxLevel = 0;
+    curLevel = 1;
+    engryNum = kStartEngry;
+    curTodayAdBuyLifeTime = kAdRevivesPerDay;
+    curTodayAdBuyPropsTime = kAdPropsPerDay;
+    curTodayAdBuyEngryTime = GameDetailNumber(
+        static_cast<int>(GameDetailData::shop_adBuyEngry_Maxtime), curTodayAdBuyEngryTime);
+    propDic.clear();
+    InitActivityInfo();
+    curActivityInfoQueue.clear();
+    curGuideFinishLevel.clear();
+}
+
+void GameMgr::LoadUpdateSave() {
+    if (!GameDataUtils::isNewDay()) return;
+    isTodayEvaluate = false;
+    curTodayAdBuyEngryTime = GameDetailNumber(
+        static_cast<int>(GameDetailData::shop_adBuyEngry_Maxtime), curTodayAdBuyEngryTime);
+    // Today's counters of ad revives and ad props start again each day too.
+    curTodayAdBuyLifeTime = kAdRevivesPerDay;
+    curTodayAdBuyPropsTime = kAdPropsPerDay;
+    if (std::shared_ptr<ActivityInfo> daily = GetActivityInfobyType(ActivityType::ActivityReward)) {
+        if (ResourcesMgr* resources = ResourcesMgr::getInst()) {
+            if (auto record = resources->getActivityRewardProp())
+                daily->activityExcelProps = *record;
+        }
+        daily->isCanGet = false;
+        daily->isTodayGet = false;
+    }
+}
+
+void GameMgr::LoadGameDetailData() {
+    engryMaxNum = GameDetailNumber(static_cast<int>(GameDetailData::engry_MaxNum), engryMaxNum);
+    engryCDTime = GameDetailNumber(static_cast<int>(GameDetailData::engry_CDTime), engryCDTime);
+    evaluateFirstLV =
+        GameDetailNumber(static_cast<int>(GameDetailData::evaluate_FirstLV), evaluateFirstLV);
+    evaluateAgainTimes =
+        GameDetailNumber(static_cast<int>(GameDetailData::evaluate_AgainTimes), evaluateAgainTimes);
+}
+
+int GameMgr::GameDetailNumber(int id, int fallback) const {
+    ResourcesMgr* resources = ResourcesMgr::getInst();
+    if (!resources) {
+        engine::Log::Error("GameMgr: no configuration tables; game detail " + std::to_string(id) +
+                           " keeps " + std::to_string(fallback));
+        return fallback;
+    }
+    std::optional<GameDetailProps> detail = resources->getGameDetailProps(id);
+    return detail ? static_cast<int>(detail->number) : fallback;
+}
+
+void GameMgr::GameInit() {
+    engine::Ref<GameMgr> self(this);
+    bool loading = AsyncLoadScene(kStartScene, [self] {
+        if (GameMgr* gm = self.get()) gm->OnStartSceneLoaded();
+    });
+    if (!loading) {
+        engine::Log::Warning("GameMgr: the start-up finishes in the scene \"" +
+                             engine::SceneManager::activeSceneName() + "\"");
+        OnStartSceneLoaded();
+    }
+}
+
+void GameMgr::OnStartSceneLoaded() {
+    CreditOfflineEngry();
+    if (!IsRunning(engryCdLoop_)) engryCdLoop_ = StartCoroutine(UpdateEngryCd());
+    KeepCurLevelPlayable();
+    EditorLevelMgr* levels = EditorLevelMgr::getInst();
+    curlevelEditorData = levels ? levels->getLevelData(curLevel) : nullptr;
+    GameScreens::Get().OpenStartPanel();
+    startUpDone_ = true;
+}
+
+// ---- levels --------------------------------------------------------------------------
+
+int GameMgr::GetReplayLevel() const {
+    EditorLevelMgr* levels = EditorLevelMgr::getInst();
+    if (!levels || levels->levelDataDic.empty()) return 1;
+    ResourcesMgr* resources = ResourcesMgr::getInst();
+    for (const auto& [number, data] : levels->levelDataDic) {
+        int layout = number;
+        if (resources) {
+            if (std::optional<GuideInfo> guide = resources->getGuideInfo(number))
+                layout = guide->targetLevel;
+        }
+        if (layout < 1 || layout > kLastTutorialLayout) return number;
+    }
+    return levels->levelDataDic.begin()->first;
+}
+
+void GameMgr::KeepCurLevelPlayable() {
+    EditorLevelMgr* levels = EditorLevelMgr::getInst();
+    if (!levels || levels->levelDataDic.count(curLevel)) return;
+    int replay = GetReplayLevel();
+    engine::Log::Info("GameMgr: there is no level " + std::to_string(curLevel) +
+                      "; play goes on from level " + std::to_string(replay));
+    curLevel = replay;
+}
+
+bool GameMgr::CanStartLevel() {
+    return engryNum > 0 || HasActiveBuff(4);
+}
+
+bool GameMgr::StartGame(const std::vector<int>& _useProp) {
+    EditorLevelMgr* levels = EditorLevelMgr::getInst();
+    std::shared_ptr<const LevelEditorData> data = levels ? levels->getLevelData(curLevel) : nullptr;
+    if (!data) {
+        engine::Log::Error("GameMgr: level " + std::to_string(curLevel) +
+                           " has no level data; it does not start");
+        return false;
+    }
+    curLvUseProp.clear();
+    for (int id : _useProp) {
+        if (ReduceProp(id, 1)) {
+            curLvUseProp.push_back(id);
+        } else {
+            engine::Log::Warning("GameMgr: prop " + std::to_string(id) +
+                                 " is not in the bag; it is not taken into the level");
+        }
+    }
+    engine::Time::timeScale = 1;
+    GameScreens& screens = GameScreens::Get();
+    screens.OpenGamePanel();
+    curLifeNum = 0;
+    CurAllScore = 0;
+    screens.UpdateClearObstacleShow();
+    obstacleCounts.clear();
+    questGoalCounts.clear();
+    curlevelEditorData = data;
+    AddLifeNum(data->maxAttackers);
+    isStart = true;
+    isCanTouch = true;
+    ReduceEngry(1);
+    return true;
+}
+
+void GameMgr::Win() {
+    // Only a running level is won (a loss or a win earlier in the same frame ended it).
+    if (!isStart) return;
+    isStart = false;
+    AddQuestActivityGoalNum(AcitvityGoalType::Level);
+    TodayFirstWinAcitvityReward();
+    CurAllScore = getCurLevelAllScore();
+    if (curLevel == curMaxLevel + 1) curMaxLevel = curLevel;
+    curLevel += 1;
+    KeepCurLevelPlayable();
+    GameScreens::Get().OpenWinPopUps();
+    if (std::shared_ptr<ActivityInfo> streak = GetActivityInfobyType(ActivityType::WinActivity))
+        streak->winningNum += 1;
+    IsShowEvaluate();
+}
+
+void GameMgr::openRevive() {
+    // Only a running level is lost: two attackers breaking through in one frame, or
+    // a boss arriving after the last life, end it once.
+    if (!isStart) return;
+    engine::Time::timeScale = 0;
+    isStart = false;
+    GameOver();
+}
+
+void GameMgr::GameOver() {
+    ClearWinActivityData();
+    GameScreens::Get().OpenGameOverPopUps();
+}
+
+int GameMgr::getCurLevelAllScore() {
+    int score = 0;
+    if (curlevelEditorData) {
+        switch (curlevelEditorData->levelDifficulty) {
+            case LevelEditorData::LevelDifficulty::Easy:
+                score = 50;
+                break;
+            case LevelEditorData::LevelDifficulty::Normal:
+                score = 80;
+                break;
+            case LevelEditorData::LevelDifficulty::Hard:
+                score = 100;
+                break;
+            case LevelEditorData::LevelDifficulty::SuperHard:
+                score = 150;
+                break;
+        }
+    }
+    const GameScreens& screens = GameScreens::Get();
+    if (screens.HasGamePanel())
+        score += screens.GetObstacleScore() + screens.GetCurSkillCardScore();
+    score += curLifeNum;
+    UpdateBuffPropList();
+    for (const UseStagePropInfo& buff : useStagePropInfoList) {
+        if (buff.propItemExcelProps.type != kScoreBuffType) continue;
+        score = static_cast<int>(
+            std::ceil(buff.propItemExcelProps.rewardStageNum * static_cast<float>(score)));
+    }
+    return score;
+}
+
+void GameMgr::AddLifeNum(int num) {
+    curLifeNum += num;
+    GameScreens::Get().RefreshGamePanel();
+}
+
+void GameMgr::ReduceLifeNum(int num) {
+    curLifeNum -= num;
+    if (curLifeNum <= 0) {
+        curLifeNum = 0;
+        openRevive();
+    }
+    GameScreens::Get().RefreshGamePanel();
+}
+
+// ---- board reports ---------------------------------------------------------------------
 
 void GameMgr::AddObstacleNum(ItemType _itemType) {
     ++obstacleCounts[_itemType];
+    GameScreens::Get().AddObstacleNum(_itemType);
+}
+
+// ---- rating prompt, daily counters ---------------------------------------------------
+
+void GameMgr::IsShowEvaluate() {
+    if (isFirstEvaluate && !isCanAgainEvaluate) return;
+    const std::string today = GameDataUtils::getCurDayString();
+    if (isTodayEvaluate && lastEvaluateDate != today) isTodayEvaluate = false;
+    if (isFirstEvaluate) {
+        if (isTodayEvaluate) return;
+        std::shared_ptr<ActivityInfo> streak = GetActivityInfobyType(ActivityType::WinActivity);
+        if (!streak || streak->winningNum < evaluateAgainTimes) return;
+        GameScreens::Get().OpenEvaluatePopups();
+        isTodayEvaluate = true;
+        lastEvaluateDate = today;
+    } else if (curMaxLevel > evaluateFirstLV) {
+        GameScreens::Get().OpenEvaluatePopups();
+        isFirstEvaluate = true;
+        isTodayEvaluate = true;
+        lastEvaluateDate = today;
+    }
+}
+
+void GameMgr::reduceCurTodayAdBuyLifeTime() {
+    curTodayAdBuyLifeTime = std::max(0, curTodayAdBuyLifeTime - 1);
+}
+
+void GameMgr::reduceCurTodayAdBuyPropsTime() {
+    curTodayAdBuyPropsTime = std::max(0, curTodayAdBuyPropsTime - 1);
+}
+
+void GameMgr::IsNewDayEvent() {
+    isNewDay = GameDataUtils::isNewDay();
+    if (isNewDay) {
+        engine::Log::Info("GameMgr: a new day; ad revives start again");
+        curTodayAdBuyLifeTime = kAdRevivesPerDay;
+    }
 }

@@ -2,10 +2,16 @@
 
 #include "board/EditorLevelMgr.h"
 #include "config/ResourcesMgr.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "game/GameMgr.h"
+#include "ui/LanguageMgr.h"
+#include "ui/UILayers.h"
+#include "ui/UIMgr.h"
 
 namespace scenes {
 
@@ -16,6 +22,25 @@ void CreateManager(const char* name) {
     go->AddComponent<T>();
     engine::DontDestroyOnLoad(go);
 }
+
+// The UI root for the whole run: one overlay canvas laid out at the 1080x1920 design
+// resolution (matching the width), its six layers and the screen manager, and the
+// language manager beside it. Screens live under the canvas, so they survive scene
+// loads. Pointer events need no scene object: every canvas takes them.
+void BuildUIRoot() {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+    scaler->matchWidthOrHeight = 0;
+    BuildUILayers(canvas->transform());
+    canvas->AddComponent<UIMgr>();
+    engine::DontDestroyOnLoad(canvas);
+    CreateManager<LanguageMgr>("LanguageMgr");
+}
 }  // namespace
 
 void BuildLoadingScene() {
@@ -25,6 +50,7 @@ void BuildLoadingScene() {
     CreateManager<ResourcesMgr>("ResourcesMgr");
     CreateManager<EditorLevelMgr>("EditorLevelMgr");
     CreateManager<GameMgr>("GameMgr");
+    BuildUIRoot();
 }
 
 }  // namespace scenes

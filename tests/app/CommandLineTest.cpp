@@ -30,6 +30,12 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
         {{"--frames"}, "--frames"},        {{"--seed", "1.5"}, "--seed"},
         {{"--seed", "-1"}, "--seed"},      {{"--data-dir"}, "--data-dir"},
         {{"--bogus"}, "--bogus"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--headless", "--screenshot", "a.png", "--frames", "1"}, "--screenshot"},
+        {{"--size", "540"}, "--size"},
+        {{"--size", "0x960"}, "--size"},
+        {{"--size", "540x960x2"}, "--size"},
+        {{"--headless", "--size", "540x960", "--frames", "1"}, "--size"},
     };
     for (const Case& c : cases) {
         auto r = ParseCommandLine(c.args);
@@ -41,12 +47,46 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = app::UsageText();
     for (const char* opt :
-         {"--headless", "--seed", "--frames", "--data-dir", "--assets", "--help"}) {
+         {"--headless", "--seed", "--frames", "--data-dir", "--assets", "--help", "--screenshot",
+          "--size", "Esc"}) {
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
     }
 }
 
-TEST(HeadlessRunTest, RunsTheLoadingSceneAndSummarises) {
+TEST(CommandLineTest, TheWindowAndScreenshotsStartLevelOneUnlessTold) {
+    struct Case {
+        std::vector<std::string> args;
+        int level;
+    } cases[] = {
+        {{}, 1},
+        {{"--autoplay"}, 1},
+        {{"--level", "4"}, 4},
+        {{"--screenshot", "shot.png"}, 1},
+        {{"--headless", "--frames", "10"}, 0},  // headless runs stay on the start-up scene
+    };
+    for (const Case& c : cases) {
+        auto r = ParseCommandLine(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->level, c.level);
+    }
+}
+
+TEST(CommandLineTest, ReadsTheScreenshotAndItsSize) {
+    auto r = ParseCommandLine({"--screenshot", "/tmp/s.png", "--size", "1080x1920", "--frames", "5"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->screenshotPath, "/tmp/s.png");
+    EXPECT_EQ(r.options->width, 1080);
+    EXPECT_EQ(r.options->height, 1920);
+    EXPECT_EQ(r.options->frames, 5);
+    auto d = ParseCommandLine({});
+    ASSERT_TRUE(d.options);
+    EXPECT_EQ(d.options->width, 540);
+    EXPECT_EQ(d.options->height, 960);
+    EXPECT_TRUE(d.options->screenshotPath.empty());
+    EXPECT_FALSE(d.options->headless);
+}
+
+TEST(HeadlessRunTest, StartsUpThroughLoadingIntoStartAndSummarises) {
     engine::Log::SetEcho(false);
     engine::Engine::Reset();
     app::Options o;
@@ -56,5 +96,6 @@ TEST(HeadlessRunTest, RunsTheLoadingSceneAndSummarises) {
     o.dataDir = (std::filesystem::temp_directory_path() / "cs_app_test").string();
     std::ostringstream out;
     EXPECT_EQ(app::RunHeadless(o, out), 0);
-    EXPECT_EQ(out.str(), "frames=120 game_time=2.000 seed=7 scene=Loading\n");
+    // Start-up loads "Start" behind the loading panel within the first two seconds.
+    EXPECT_EQ(out.str(), "frames=120 game_time=2.000 seed=7 scene=Start\n");
 }

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <fstream>
 #include "app/HeadlessRun.h"
 #include "app/StateDump.h"
@@ -13,6 +15,7 @@
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/EditorLevelMgr.h"
+#include "board/FallManager.h"
 #include "board/Level.h"
 #include "board/items/Item.h"
 #include "engine/Engine.h"
@@ -29,7 +32,12 @@ app::Options LevelRun(int level, std::uint64_t seed, double seconds) {
     o.seed = seed;
     o.seconds = seconds;
     o.autoplay = true;
-    o.dataDir = (std::filesystem::temp_directory_path() / "cs_scenario_data").string();
+    // CTest runs tests in parallel processes: each keeps its save apart.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    o.dataDir = (std::filesystem::temp_directory_path() /
+                 ("cs_scenario_" + std::to_string(::getpid()) + "_" + info->name()))
+                    .string();
+    std::filesystem::remove_all(o.dataDir);
     return o;
 }
 
@@ -75,7 +83,8 @@ TEST_F(LevelPlayTest, AutoplayOnLevelOneKeepsTheBoardConsistentForAMinute) {
     app::HeadlessSession session(LevelRun(1, 11, 60));
     std::ostringstream err;
     ASSERT_TRUE(session.Start(err)) << err.str();
-    // Frames each cell has been empty while a cube sat right above it.
+    // Frames each cell has been empty while a cube sat right above it, counted while
+    // the falls run (a special item's resolution holds them off on purpose).
     std::array<std::array<int, 8>, 8> starved{};
     int worstStarve = 0;
     int frame = 0;
@@ -86,6 +95,8 @@ TEST_F(LevelPlayTest, AutoplayOnLevelOneKeepsTheBoardConsistentForAMinute) {
         ASSERT_NE(board, nullptr);
         ExpectLinksConsistent(*board, frame);
         if (HasFatalFailure()) return;
+        const FallManager* falls = GameMgr::getInst()->level->FallManager.get();
+        if (!falls || !falls->_isActive) continue;
         for (int x = 0; x < 8; ++x) {
             for (int y = 0; y < 7; ++y) {
                 Cell* cell = board->CellAt(x, y);

@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "board/Board.h"
 #include "board/Cell.h"
+#include "board/EffectMotion.h"
 #include "board/FallAnimation.h"
 #include "board/ItemPanel.h"
 #include "board/items/ItemBase.h"
@@ -15,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TweenShortcuts.h"
 #include "game/GameMgr.h"
 
 namespace {
@@ -22,6 +25,54 @@ namespace {
 constexpr float kGatherSpeed = 4.0f;
 constexpr float kGatherArrival = 0.1f;
 constexpr int kPanelHitByCubes = 5;
+
+constexpr const char* kRockerEffect = "Effect/RockerEffect";
+constexpr const char* kBombEffect = "Effect/BombEffect";
+constexpr const char* kFireEffect = "Effect/HuoYanEffect";
+// World units the combination rockets fly per physics step.
+constexpr float kComboRocketStep = 0.2f;
+constexpr float kRocketBombScale = 2;
+constexpr float kBombBombScale = 4;
+constexpr float kBombBombSeconds = 0.6f;
+// The flight rocket of the effect points up; these turn it the other ways.
+constexpr float kTurnDown = 180;
+constexpr float kTurnLeft = 90;
+constexpr float kTurnRight = -90;
+
+// A look effect made as a child of `parent` at its origin, turned `turn` degrees;
+// none when the template is missing (logged by the resource manager).
+engine::GameObject* MakeEffect(const char* path, engine::Transform* parent, float turn = 0) {
+    ResourcesMgr* resources = ResourcesMgr::getInst();
+    engine::GameObject* go = resources ? resources->getPrefab(path, parent) : nullptr;
+    if (!go) return nullptr;
+    go->transform()->localPosition = engine::Vector3::zero();
+    go->transform()->localRotation = engine::Quaternion::Euler(0, 0, turn);
+    return go;
+}
+
+// Moves a flying look effect one step; hides it once `outside` says it left its
+// bounds. True while it is still shown.
+template <class Outside>
+bool FlyStep(const engine::Ref<engine::GameObject>& ref, float dx, float dy, Outside outside) {
+    engine::GameObject* go = ref.get();
+    if (!go || !go->activeSelf()) return false;
+    effect_motion::MoveByWorld(go->transform(), dx, dy);
+    if (outside(go->transform()->position())) {
+        go->SetActive(false);
+        return false;
+    }
+    return true;
+}
+
+// The board the item lies on, or the running level's board.
+Board* BoardOf(const Item& item) {
+    if (const Cell* cell = item.Cell()) {
+        if (cell->Board) return cell->Board;
+    }
+    const GameMgr* gm = GameMgr::getInst();
+    const Level* level = gm ? gm->level.get() : nullptr;
+    return level ? level->board.get() : nullptr;
+}
 
 // The quest goal that the destruction of an item counts, if any.
 std::optional<AcitvityGoalType> QuestGoalOf(ItemType type, ItemSkillType skill, ItemColor color) {
@@ -90,6 +141,102 @@ void Item::Prepare(ItemBase* itemBase, const std::string& sprite) {
     if (engine::SpriteRenderer* picture = Picture.get()) picture->sprite = sprite;
     FallAnimation = itemBase->FallAnimation;
     if (::FallAnimation* mover = FallAnimation.get()) mover->Item = this;
+}
+
+void Item::EffectPlay(const std::vector<::Cell*>* ballEffectcells, SkillCardType skillCardType) {
+    (void)ballEffectcells;
+    engine::Transform* self = transform();
+    switch (skillCardType) {
+        case SkillCardType::Rocket_Rocket: {
+            Effect1 = MakeEffect(kRockerEffect, self);
+            Effect2 = MakeEffect(kRockerEffect, self, kTurnDown);
+            Effect3 = MakeEffect(kRockerEffect, self, kTurnLeft);
+            Effect4 = MakeEffect(kRockerEffect, self, kTurnRight);
+            if (engine::SpriteRenderer* picture = Picture.get()) picture->sprite.clear();
+            if (auto bounds = effect_motion::BoardBounds(BoardOf(*this))) {
+                minX = bounds->minX;
+                maxX = bounds->maxX;
+                minY = bounds->minY;
+                maxY = bounds->maxY;
+            }
+            isRocker_RockerMove = true;
+            StartCoroutine(UpdateRockerRockerMove());
+            break;
+        }
+        case SkillCardType::Rocket_Bomb: {
+            upRocker = MakeEffect(kRockerEffect, self);
+            downRocker = MakeEffect(kRockerEffect, self, kTurnDown);
+            leftRocker = MakeEffect(kRockerEffect, self, kTurnLeft);
+            rightRocker = MakeEffect(kRockerEffect, self, kTurnRight);
+            for (const auto* rocket : {&upRocker, &downRocker, &leftRocker, &rightRocker}) {
+                if (engine::GameObject* go = rocket->get()) {
+                    go->transform()->localScale = {kRocketBombScale, kRocketBombScale,
+                                                   kRocketBombScale};
+                }
+            }
+            const engine::Vector3 here = self->position();
+            const ::Cell* cell = Cell();
+            auto at = [&here](const ::Cell* c) { return c ? c->transform()->position() : here; };
+            RockerBombMaxY = at(cell ? cell->bomb_RockerUpCell : nullptr).y;
+            RockerBombMinY = at(cell ? cell->bomb_RockerDownCell : nullptr).y;
+            RockerBombMaxX = at(cell ? cell->bomb_RockerRightCell : nullptr).x;
+            RockerBombMinX = at(cell ? cell->bomb_RockerLeftpCell : nullptr).x;
+            isRockerBombMove = true;
+            StartCoroutine(UpdateRockerBombMove());
+            break;
+        }
+        case SkillCardType::Bomb_Bomb: {
+            engine::GameObject* blast = MakeEffect(kBombEffect, self);
+            if (!blast) break;
+            engine::Ref<engine::GameObject> ref = blast;
+            engine::DOScale(blast->transform(), kBombBombScale, kBombBombSeconds).OnComplete([ref] {
+                effect_motion::HideOnce(ref.get());
+            });
+            break;
+        }
+        case SkillCardType::Ball_Ball: {
+            const Board* board = BoardOf(*this);
+            if (!board) break;
+            for (::Cell* c : board->GetAllCellList()) {
+                Item* item = c->Item();
+                if (item && item->IsCanThisTurnDestory())
+                    MakeEffect(kFireEffect, item->transform());
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+engine::Coroutine Item::UpdateRockerRockerMove() {
+    while (isRocker_RockerMove) {
+        co_await engine::WaitForFixedUpdate{};
+        const float step = kComboRocketStep;
+        bool flying = false;
+        flying |= FlyStep(Effect1, 0, step, [this](engine::Vector3 p) { return p.y > maxY; });
+        flying |= FlyStep(Effect2, 0, -step, [this](engine::Vector3 p) { return p.y < minY; });
+        flying |= FlyStep(Effect3, -step, 0, [this](engine::Vector3 p) { return p.x < minX; });
+        flying |= FlyStep(Effect4, step, 0, [this](engine::Vector3 p) { return p.x > maxX; });
+        if (!flying) isRocker_RockerMove = false;
+    }
+}
+
+engine::Coroutine Item::UpdateRockerBombMove() {
+    while (isRockerBombMove) {
+        co_await engine::WaitForFixedUpdate{};
+        const float step = kComboRocketStep;
+        bool flying = false;
+        flying |=
+            FlyStep(upRocker, 0, step, [this](engine::Vector3 p) { return p.y > RockerBombMaxY; });
+        flying |= FlyStep(downRocker, 0, -step,
+                          [this](engine::Vector3 p) { return p.y < RockerBombMinY; });
+        flying |= FlyStep(leftRocker, -step, 0,
+                          [this](engine::Vector3 p) { return p.x < RockerBombMinX; });
+        flying |= FlyStep(rightRocker, step, 0,
+                          [this](engine::Vector3 p) { return p.x > RockerBombMaxX; });
+        if (!flying) isRockerBombMove = false;
+    }
 }
 
 ::Cell* Item::Cell() const {
@@ -179,7 +326,9 @@ std::string Item::ToString() const {
     return gameObject()->name;
 }
 
-void Item::Fall() { FallManager::FallItem(this); }
+void Item::Fall() {
+    FallManager::FallItem(this);
+}
 
 void Item::Up() {
     GameMgr* mgr = GameMgr::getInst();
@@ -187,4 +336,6 @@ void Item::Up() {
     if (::FallManager* falls = level ? level->FallManager.get() : nullptr) falls->UpItem(this);
 }
 
-void Item::TryUp(int Y) { FallManager::TryUpItem(this, Y); }
+void Item::TryUp(int Y) {
+    FallManager::TryUpItem(this, Y);
+}

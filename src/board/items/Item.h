@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/items/ItemInfo.h"
 #include "config/ItemProps.h"
@@ -8,10 +9,12 @@
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "lane/SkillCardType.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 class Cell;
 class CombineItemBase;
 class FallAnimation;
@@ -40,6 +43,29 @@ public:
     bool isMove = false;
     // The item rises out of the board.
     bool UpDestory = false;
+    // The rocket-and-bomb combination look: four big rockets flying out to three
+    // cells away (bounds in world coordinates).
+    engine::Ref<engine::GameObject> leftRocker;
+    engine::Ref<engine::GameObject> rightRocker;
+    engine::Ref<engine::GameObject> upRocker;
+    engine::Ref<engine::GameObject> downRocker;
+    float RockerBombMaxY = 0;
+    float RockerBombMinY = 0;
+    float RockerBombMaxX = 0;
+    float RockerBombMinX = 0;
+    bool isRockerBombMove = false;
+    // The two-rocket combination look: rockets flying up, down, left and right
+    // until they leave the board (world coordinates; replaced by the board's own
+    // edges when the look starts on a board).
+    engine::Ref<engine::GameObject> Effect1;
+    engine::Ref<engine::GameObject> Effect2;
+    engine::Ref<engine::GameObject> Effect3;
+    engine::Ref<engine::GameObject> Effect4;
+    float minX = -2.5f;
+    float maxX = 2.5f;
+    float minY = -4;
+    float maxY = 0;
+    bool isRocker_RockerMove = false;
 
     virtual void setItemType(const ItemInfo& itemInfo, const ItemProps& itemProps);
     virtual ItemInfo GetItemInfo() const { return _itemInfo; }
@@ -56,6 +82,12 @@ public:
     virtual bool TryExecute();
     // Takes the template's picture (showing `sprite`) and mover.
     virtual void Prepare(ItemBase* itemBase, const std::string& sprite);
+    // The look of a special shot, purely visual. None: a special item firing alone
+    // (the special item classes); any other kind: the look of that combination,
+    // played on the tapped item. `ballEffectcells` (may be none) lists the targets
+    // of a colour ball's beams.
+    virtual void EffectPlay(const std::vector<::Cell*>* ballEffectcells,
+                            SkillCardType skillCardType);
 
     // The cell holding the item, or none. Setting it keeps both sides of the link
     // in step and names the item's object after the cell and the item type.
@@ -86,6 +118,9 @@ protected:
     Item() = default;
 
     engine::Coroutine MoveTo(engine::Vector3 target);
+    // The flights of the combination looks, one step per physics step.
+    engine::Coroutine UpdateRockerBombMove();
+    engine::Coroutine UpdateRockerRockerMove();
 
     bool _isCombineItem = false;
     ItemInfo _itemInfo;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Transform;
+}
+
+// The beam of a colour ball (template "Effect/BallEffect"): a strip of unit length
+// stretched from StartTr to EndTr. The board's colour ball and the balls of the skill
+// cards both use it.
+class BallEffect : public engine::Component {
+public:
+    static constexpr const char* kTemplatePath = "Prefabs/Effect/BallEffect";
+
+    engine::Ref<engine::Transform> StartTr;
+    engine::Ref<engine::Transform> EndTr;
+    // The stretched picture: a vertical strip of unit length with its pivot at its
+    // foot.
+    engine::Ref<engine::Transform> effect;
+    // Follow the two ends every frame.
+    bool isChange = true;
+    bool isCard = false;
+
+    // Places the two ends at these world positions and stretches the strip.
+    void Init(engine::Vector3 startPos, engine::Vector3 endPos, bool isCard);
+    // Puts the strip at StartTr, pointing at EndTr, as long as the distance between
+    // them. The length is measured in the strip's parent space, so the beam reaches
+    // its end at whatever scale the beam object is made.
+    void Change();
+
+    void Update() override;
+};

@@ -1,0 +1,274 @@
+#include "ui/UIMgr.h"
+
+#include <utility>
+
+#include "config/ResourcesMgr.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "ui/GameConst.h"
+#include "ui/LoadingPanel.h"
+#include "ui/StartPanel.h"
+#include "ui/ViewBase.h"
+
+namespace {
+
+// Alive and not on its way out: a screen closed (or destroying itself) this frame
+// already reads as none, so reopening it in the same frame makes a new one.
+bool Leaving(const engine::Component* c) {
+    if (c->IsDestroying()) return true;
+    for (const engine::Transform* t = c->transform(); t; t = t->parent()) {
+        if (t->gameObject()->IsDestroying()) return true;
+    }
+    return false;
+}
+
+template <class T>
+T* Live(const engine::Ref<T>& ref) {
+    T* p = ref.get();
+    return p && !Leaving(p) ? p : nullptr;
+}
+
+}  // namespace
+
+UIMgr::~UIMgr() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+UIMgr* UIMgr::getInst() {
+    return instance_.get();
+}
+
+void UIMgr::Awake() {
+    instance_ = this;
+}
+
+void UIMgr::Update() {
+    if (prgCB) {
+        // The check may clear or replace itself.
+        std::function<void()> check = prgCB;
+        check();
+    }
+}
+
+engine::Transform* UIMgr::GetLayer(UILayers layer) {
+    engine::Ref<engine::Transform>* cache = nullptr;
+    switch (layer) {
+        case UILayers::UILT_Default:
+            cache = &defaultLayer;
+            break;
+        case UILayers::UILT_Background:
+            cache = &backgroundLayer;
+            break;
+        case UILayers::UILT_View:
+            cache = &viewLayer;
+            break;
+        case UILayers::UILT_Popout:
+            cache = &popoutLayer;
+            break;
+        case UILayers::UILT_GuideView:
+            cache = &guideLayer;
+            break;
+        case UILayers::UILT_Loading:
+            cache = &loadingLayer;
+            break;
+    }
+    if (!cache) return nullptr;
+    if (engine::Transform* t = cache->get(); t && !t->gameObject()->IsDestroying()) return t;
+    engine::GameObject* go = engine::GameObject::Find(UILayerName(layer));
+    if (!go) {
+        engine::Log::Error(std::string("UIMgr: no layer ") + UILayerName(layer));
+        cache->reset();
+        return nullptr;
+    }
+    *cache = go->transform();
+    return go->transform();
+}
+
+engine::Transform* UIMgr::DefaultLayer() {
+    return GetLayer(UILayers::UILT_Default);
+}
+engine::Transform* UIMgr::BackgroundLayer() {
+    return GetLayer(UILayers::UILT_Background);
+}
+engine::Transform* UIMgr::ViewLayer() {
+    return GetLayer(UILayers::UILT_View);
+}
+engine::Transform* UIMgr::GuideLayer() {
+    return GetLayer(UILayers::UILT_GuideView);
+}
+engine::Transform* UIMgr::PopoutLayer() {
+    return GetLayer(UILayers::UILT_Popout);
+}
+engine::Transform* UIMgr::LoadingLayer() {
+    return GetLayer(UILayers::UILT_Loading);
+}
+
+::StartPanel* UIMgr::StartPanel() const {
+    return Live(_StartPanel);
+}
+ViewBase* UIMgr::GamePanel() const {
+    return Live(_GamePanel);
+}
+ViewBase* UIMgr::ShopPanel() const {
+    return Live(_ShopPanel);
+}
+ViewBase* UIMgr::GuidePanel() const {
+    return Live(_GuidePanel);
+}
+ViewBase* UIMgr::StartPopups() const {
+    return Live(startPopups);
+}
+
+engine::GameObject* UIMgr::MakeUI(const char* path, UILayers layer) {
+    engine::Transform* parent = GetLayer(layer);
+    if (!parent) return nullptr;
+    ResourcesMgr* res = ResourcesMgr::getInst();
+    if (!res) {
+        engine::Log::Error(std::string("UIMgr: no resource manager to load ") + path);
+        return nullptr;
+    }
+    return res->getUI(path, parent, false);
+}
+
+template <class T>
+T* UIMgr::MakeView(const char* path, UILayers layer) {
+    engine::GameObject* go = MakeUI(path, layer);
+    if (!go) return nullptr;
+    T* view = go->GetComponent<T>();
+    if (!view) {
+        engine::Log::Error(std::string("UIMgr: the template Prefabs/UI/") + path +
+                           " holds no screen of the expected kind");
+        engine::Destroy(go);
+    }
+    return view;
+}
+
+template <class T>
+T* UIMgr::OpenKept(engine::Ref<T>& field, const char* path, UILayers layer) {
+    if (T* live = Live(field)) {
+        OpenViewEvent(live);
+        return live;
+    }
+    field = MakeView<T>(path, layer);
+    return field.get();
+}
+
+template <class T>
+void UIMgr::CloseKept(engine::Ref<T>& field) {
+    if (T* live = Live(field)) engine::Destroy(live->gameObject());
+    field.reset();
+}
+
+void UIMgr::OpenStartPanel() {
+    OpenKept(_StartPanel, GameConst::PATH_UI_StartPanel, UILayers::UILT_View);
+}
+void UIMgr::CloseStartPanel() {
+    CloseKept(_StartPanel);
+}
+void UIMgr::OpenGamePanel() {
+    OpenKept(_GamePanel, GameConst::PATH_UI_GamePanel, UILayers::UILT_View);
+}
+void UIMgr::CloseGamePanel() {
+    CloseKept(_GamePanel);
+}
+void UIMgr::OpenShopPanel() {
+    OpenKept(_ShopPanel, GameConst::PATH_UI_ShopPanel, UILayers::UILT_View);
+}
+void UIMgr::CloseShopPanel() {
+    CloseKept(_ShopPanel);
+}
+
+ViewBase* UIMgr::OpenGuidePanel() {
+    return OpenKept(_GuidePanel, GameConst::PATH_UI_GuideView, UILayers::UILT_GuideView);
+}
+void UIMgr::CloseGuidePanel() {
+    CloseKept(_GuidePanel);
+}
+
+void UIMgr::OpenWinPopUps() {
+    MakeUI(GameConst::PATH_UI_WinPopups, UILayers::UILT_Popout);
+}
+void UIMgr::OpenReviewPopUps() {
+    MakeUI(GameConst::PATH_UI_RevivePopups, UILayers::UILT_Popout);
+}
+void UIMgr::OpenPausePopups() {
+    MakeUI(GameConst::PATH_UI_PausePopups, UILayers::UILT_Popout);
+}
+void UIMgr::OpenEvaluatePopups() {
+    MakeUI(GameConst::PATH_UI_EvaluatePopups, UILayers::UILT_Popout);
+}
+void UIMgr::OpenSettingPopups() {
+    MakeUI(GameConst::PATH_UI_SettingPopups, UILayers::UILT_Popout);
+}
+
+ViewBase* UIMgr::OpenActivityPopups() {
+    return MakeView<ViewBase>(GameConst::PATH_UI_ActivityPopups, UILayers::UILT_Popout);
+}
+ViewBase* UIMgr::OpenGetActivityPopups() {
+    return MakeView<ViewBase>(GameConst::PATH_UI_ActivityGetPopups, UILayers::UILT_Popout);
+}
+
+void UIMgr::OpenViewEvent(ViewBase* view) {
+    if (view) view->gameObject()->SetActive(true);
+}
+
+LoadingPanel* UIMgr::GetLoadingPanel() {
+    if (LoadingPanel* panel = loadingPanel.get()) return panel;
+    loadingPanel = MakeView<LoadingPanel>(GameConst::PATH_UI_Loading, UILayers::UILT_Loading);
+    return loadingPanel.get();
+}
+
+void UIMgr::AsyncLoadScene(std::string sceneName, std::function<void()> loadedEvent) {
+    if (LoadingPanel* panel = GetLoadingPanel()) panel->openPanel();
+    StartCoroutine(LoadSceneRoutine(std::move(sceneName), std::move(loadedEvent)));
+}
+
+engine::Coroutine UIMgr::LoadSceneRoutine(std::string sceneName,
+                                          std::function<void()> loadedEvent) {
+    float p = 0;
+    while (true) {
+        p += engine::Random::Range(kFakeStepMin, kFakeStepMax);
+        if (LoadingPanel* panel = loadingPanel.get()) panel->setProgress(p);
+        if (p >= kLoadStartProgress) break;
+        // Real time: a load asked for while the game is paused must still happen.
+        co_await engine::WaitForSecondsRealtime{kFakeStepSeconds};
+    }
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!op) {
+        // Logged by the scene manager; take the panel away so the game stays usable.
+        if (LoadingPanel* panel = loadingPanel.get()) panel->closePanel(false);
+        co_return;
+    }
+    std::weak_ptr<engine::AsyncOperation> weakOp = op;
+    prgCB = [this, weakOp, p] {
+        std::shared_ptr<engine::AsyncOperation> running = weakOp.lock();
+        LoadingPanel* panel = loadingPanel.get();
+        if (!running || !panel) return;
+        const float q = running->progress;
+        if (q >= p && q != panel->curPrg) panel->setProgress(q);
+    };
+    engine::Ref<UIMgr> self(this);
+    op->completed = [self, sceneName, loadedEvent](engine::AsyncOperation&) {
+        if (UIMgr* mgr = self.get()) {
+            mgr->OnSceneLoaded(sceneName, loadedEvent);
+        } else if (loadedEvent) {
+            loadedEvent();
+        }
+    };
+}
+
+void UIMgr::OnSceneLoaded(const std::string& sceneName, std::function<void()> loadedEvent) {
+    prgCB = nullptr;
+    LoadingPanel* panel = loadingPanel.get();
+    if (!panel) {
+        if (loadedEvent) loadedEvent();
+        return;
+    }
+    panel->setProgress(1);
+    panel->setOverCB(std::move(loadedEvent));
+    panel->closePanel(sceneName == GameConst::StartScene);
+}
