@@ -20,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "game/GameMgr.h"
+#include "game/UseStagePropInfo.h"
 
 namespace {
 
@@ -256,15 +257,17 @@ Item* Level::CreatItem(const ItemInfo& info, Cell* cell) {
 }
 
 void Level::UseProps() {
-    if (const GameMgr* gm = GameMgr::getInst()) {
-        // A copy: placing a prop must not depend on the list staying as it is.
-        const std::vector<int> chosen = gm->curLvUseProp;
-        for (int id : chosen)
-            StartAutoUseProp(id);
-    }
-    // The running boosts of type 5 (GameMgr.useStagePropInfoList, after
-    // GameMgr.UpdateBuffPropList drops the expired ones) are placed here through
-    // UseBoostProps once the game manager keeps its timed boosts.
+    GameMgr* gm = GameMgr::getInst();
+    if (!gm) return;
+    // A copy: placing a prop must not depend on the list staying as it is.
+    const std::vector<int> chosen = gm->curLvUseProp;
+    for (int id : chosen)
+        StartAutoUseProp(id);
+    // The running boosts that bring props onto the board (expired ones dropped first).
+    gm->UpdateBuffPropList();
+    const auto boosts = gm->useStagePropInfoList;
+    for (const auto& boost : boosts)
+        UseBoostProps(boost.propItemExcelProps);
 }
 
 void Level::UseBoostProps(const PropItemExcelProps& boost) {

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "game/ArchiveMgr.h"
 #include "game/GameMgr.h"
 #include "ui/LanguageMgr.h"
 #include "ui/UILayers.h"
@@ -49,6 +50,8 @@ void BuildLoadingScene() {
     // The tables load first: everything after reads them.
     CreateManager<ResourcesMgr>("ResourcesMgr");
     CreateManager<EditorLevelMgr>("EditorLevelMgr");
+    // The save is read before the game manager copies it on its first frame.
+    CreateManager<ArchiveMgr>("ArchiveMgr");
     CreateManager<GameMgr>("GameMgr");
     BuildUIRoot();
 }

@@ -75,6 +75,7 @@ TEST_F(AudioPlayerTest, ADeviceArrivingLaterStartsTheRequestedMusic) {
     AudioPlayer::SetDevice(&other);
     EXPECT_EQ(device.calls.back(), "stop");
     EXPECT_EQ(other.calls, (Calls{"music ResAudio/Music"}));
+    AudioPlayer::SetDevice(nullptr);  // before `other` goes
 }
 
 // SDL's dummy audio driver: a device that plays into nothing.

@@ -49,6 +49,13 @@ Rect Normalised(Rect r) {
     return r;
 }
 
+// Triangles carry their colour in their vertices; a copy's modulation must not add to it.
+void Unmodulated(SDL_Texture* texture) {
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
 int Pixels(float v) {
     return std::max(1, static_cast<int>(std::lround(std::fabs(v))));
 }
@@ -172,12 +179,43 @@ void SdlRenderer::Quad(const Affine& m, const Rect& r, SDL_Texture* texture, flo
                        float u1, float v1, Color color) {
     // Corners bottom-left, bottom-right, top-right, top-left; v runs down the texture.
     Vector2 p[4] = {m(r.x, r.y), m(r.xMax(), r.y), m(r.xMax(), r.yMax()), m(r.x, r.yMax())};
+    const SDL_Color c = ToSdl(color);
     if (m.axisAligned()) {
-        // Whole pixels keep pictures rasterised at their shown size one to one.
+        // Whole pixels keep pictures rasterised at their shown size one to one,
+        // and a plain copy is much faster than triangles in the software renderer.
         for (Vector2& q : p)
             q = {std::round(q.x), std::round(q.y)};
+        const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y),
+                            std::fabs(p[1].x - p[0].x), std::fabs(p[0].y - p[3].y)};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const int sx0 = static_cast<int>(std::lround(u0 * static_cast<float>(tw)));
+        const int sx1 = static_cast<int>(std::lround(u1 * static_cast<float>(tw)));
+        const int sy0 = static_cast<int>(std::lround(v0 * static_cast<float>(th)));
+        const int sy1 = static_cast<int>(std::lround(v1 * static_cast<float>(th)));
+        const SDL_Rect src{std::min(sx0, sx1), std::min(sy0, sy1), std::abs(sx1 - sx0),
+                           std::abs(sy1 - sy0)};
+        if (src.w <= 0 || src.h <= 0) return;
+        int flip = SDL_FLIP_NONE;
+        if ((p[1].x < p[0].x) != (sx1 < sx0)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((p[3].y > p[0].y) != (sy1 < sy0)) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
     }
-    const SDL_Color c = ToSdl(color);
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     SDL_Vertex v[6];
     static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
@@ -187,6 +225,7 @@ void SdlRenderer::Quad(const Affine& m, const Rect& r, SDL_Texture* texture, flo
         v[i].color = c;
         v[i].tex_coord = {uv[k][0], uv[k][1]};
     }
+    Unmodulated(texture);
     SDL_RenderGeometry(renderer_, texture, v, 6, nullptr, 0);
 }
 
@@ -388,6 +427,7 @@ void SdlRenderer::Filled(const DrawItem& item, const Affine& m, Rect r, SDL_Text
         const Vector2 p = m(r.x + n.x * r.width, r.y + n.y * r.height);
         vertices_.push_back({{p.x, p.y}, c, {n.x, 1 - n.y}});
     }
+    Unmodulated(texture);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                        nullptr, 0);
 }
@@ -530,6 +570,7 @@ void SdlRenderer::DrawParticles(const DrawItem& item, const engine::DrawPass& pa
         ++stats_.particles;
     }
     if (!vertices_.empty()) {
+        Unmodulated(e.texture);
         SDL_RenderGeometry(renderer_, e.texture, vertices_.data(),
                            static_cast<int>(vertices_.size()), nullptr, 0);
     }
