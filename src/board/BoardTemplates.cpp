@@ -5,9 +5,9 @@
 #include "board/FallAnimation.h"
 #include "board/ImageLibrary.h"
 #include "board/ItemPanelBase.h"
+#include "board/SkillEffects.h"
 #include "board/items/ItemBase.h"
 #include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -16,8 +16,6 @@ namespace {
 
 // Panels lie under every item, the turned cube (drawn at -1) included.
 constexpr int kPanelSortingOrder = -2;
-// No board effect outlives two seconds.
-constexpr float kBlastSeconds = 0.6f;
 
 engine::SpriteRenderer* AddPicture(engine::GameObject& root, int sortingOrder) {
     engine::GameObject* picture = engine::GameObject::Create("Picture", root.transform());
@@ -31,10 +29,6 @@ void RegisterLogPicture(const char* path, const char* sprite) {
         auto* renderer = root.AddComponent<engine::SpriteRenderer>();
         renderer->sprite = std::string(ImageLibrary::kFolder) + sprite;
     });
-}
-
-engine::Color Html(const char* text) {
-    return engine::Color::FromHtml(text).value_or(engine::Color::white());
 }
 
 }  // namespace
@@ -53,21 +47,6 @@ void RegisterBoardTemplates() {
     RegisterLogPicture("Prefabs/Item/RollingLog1", "RollingLog1Sprite");
     RegisterLogPicture("Prefabs/Item/RollingLog2", "RollingLog2Sprite");
     RegisterLogPicture("Prefabs/Item/RollingLog3", "RollingLog3Sprite");
-
-    // Shown while a fired rocket flies; plays whenever it is switched on.
-    engine::Resources::RegisterTemplate(
-        "Prefabs/Effect/RockerEffect", [](engine::GameObject& root) {
-            auto* trail = root.AddComponent<engine::ParticleSystem>();
-            trail->effect = "Textures/Particles/RockerEffect";
-            trail->startColor = Html("#FF9F1C");
-            trail->duration = 0.3f;
-            trail->loop = true;
-        });
-    engine::Resources::RegisterTemplate("Prefabs/Effect/BombEffect", [](engine::GameObject& root) {
-        auto* blast = root.AddComponent<engine::ParticleSystem>();
-        blast->effect = "Textures/Particles/BombEffect";
-        blast->startColor = Html("#FFC83D");
-        blast->duration = kBlastSeconds;
-        blast->burstCount = 40;
-    });
+    // The special items' effects.
+    RegisterSkillEffectTemplates();
 }

@@ -8,7 +8,6 @@
 #include "board/ImageLibrary.h"
 #include "board/Level.h"
 #include "board/ParticleLibrary.h"
-#include "board/SkillEffects.h"
 #include "board/TouchManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -125,7 +124,6 @@ void RegisterBlast(const char* path, const char* colour) {
 
 void RegisterGameTemplates() {
     RegisterBoardTemplates();
-    RegisterSkillEffectTemplates();
     RegisterBlast("Prefabs/Effect/CubeYellowParticle", "#FFD23F");
     RegisterBlast("Prefabs/Effect/CubeBlueParticle", "#2F8CFF");
     RegisterBlast("Prefabs/Effect/CubeGreenParticle", "#3CCB5A");

@@ -42,7 +42,7 @@ BurstParticle ParticleAt(const BurstParams& b, int index) {
 
     const float angle = (static_cast<float>(index) + (d.v[0] - 0.5f) * 0.8f) /
                         static_cast<float>(b.count) * 2 * engine::Mathf::PI;
-    const float speed = b.speed * (0.55f + 0.45f * d.v[1]);
+    const float speed = b.speed * (0.3f + 0.7f * d.v[1]);
     // Eases out: full speed at the start, a third of it left at the end.
     const float travelled = speed * b.duration * (u - u * u / 3.0f);
     p.offset = {std::cos(angle) * travelled,

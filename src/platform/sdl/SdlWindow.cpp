@@ -29,6 +29,15 @@ bool InitVideo(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    // With no display SDL falls back to windows nobody can see; only take those
+    // when they are asked for by name (tests, benchmarks).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "SDL finds no display, only its invisible '" + driver + "' video driver";
+        return false;
+    }
     return true;
 }
 
@@ -69,7 +78,9 @@ bool SdlWindow::Open(const WindowOptions& options, const std::optional<FontFile>
     renderer_->SetRasterBudget(48);
     SetIcon();
     UpdateMapping();
-    engine::Log::Info("window renderer: " + rendererName() + (vsync_ ? " (vsync)" : ""));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    engine::Log::Info(std::string("window: ") + (driver ? driver : "?") + " video, " +
+                      rendererName() + " renderer" + (vsync_ ? " with vsync" : ""));
     lastFrame_ = SDL_GetPerformanceCounter();
     deadline_ = lastFrame_;
     return true;
