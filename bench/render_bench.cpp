@@ -82,7 +82,7 @@ void BM_Level1SoftwareFrame540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1SoftwareFrame540x960)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The real game binary in its window for 600 frames with the built-in player,
+// The real game binary in its window for 600 frames of level 1 with the built-in player,
 // in a child process so its peak resident memory is its own. Without a display
 // SDL's dummy video driver stands in (the same renderer and caches).
 void BM_WindowedGamePeakMemory(benchmark::State& state) {
@@ -98,8 +98,8 @@ void BM_WindowedGamePeakMemory(benchmark::State& state) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);
-            execl(CS_GAME_BINARY, CS_GAME_BINARY, "--frames", "600", "--autoplay", "--data-dir",
-                  data.c_str(), static_cast<char*>(nullptr));
+            execl(CS_GAME_BINARY, CS_GAME_BINARY, "--level", "1", "--frames", "600", "--autoplay",
+                  "--data-dir", data.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;

@@ -17,13 +17,14 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: cubesiege [options]\n"
            "\n"
-           "Opens the game in a window on level 1 (or --level N). Mouse or touch taps\n"
-           "the board; Esc or closing the window quits.\n"
+           "Opens the game in a window on its start screen (--level N goes straight into\n"
+           "level N). Mouse or touch plays; Esc or closing the window quits.\n"
            "\n"
            "  --headless         run without a window (fixed 1/60 s frames)\n"
            "  --screenshot FILE.png\n"
            "                     render offscreen (software renderer, no display needed)\n"
-           "                     after --frames N (default 60) and write the picture\n"
+           "                     after --frames N (default 60 in a level, 240 on the start\n"
+           "                     screen) and write the picture\n"
            "  --size WxH         window size in points, or screenshot size in pixels\n"
            "                     (default 540x960; the picture keeps 9:16 with bars)\n"
            "  --seed S           seed of every random draw (unsigned integer; default 0)\n"
@@ -123,7 +124,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.headless && !o.screenshotPath.empty())
         return fail("--screenshot renders offscreen by itself; drop --headless");
     if (o.headless && o.sizeGiven) return fail("--size is for the window and --screenshot");
-    if (!o.headless && o.level == 0) o.level = 1;
     if (!o.props.empty() && o.level == 0) return fail("--props needs --level");
     if ((o.autoplay || !o.scriptPath.empty()) && o.level == 0)
         return fail(std::string(o.autoplay ? "--autoplay" : "--script") + " needs --level");

@@ -16,9 +16,7 @@ struct Options {
     std::string dataDir;
     std::string assetsDir;
     // Level runs.
-    // 0: no level, only the start-up scene. The window and screenshots start level
-    // 1 when none is given (ParseCommandLine fills it in).
-    int level = 0;
+    int level = 0;  // 0: no level, the start-up flow (the start screen)
     std::vector<int> props;
     std::string scriptPath;
     bool autoplay = false;

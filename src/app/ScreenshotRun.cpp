@@ -13,14 +13,17 @@
 namespace app {
 
 namespace {
-// Frames played before the picture when the options give no stop.
-constexpr int kDefaultFrames = 60;
+// Frames played before the picture when the options give no stop: one second of
+// the level, or past the start-up's loading panel (about three seconds) to the
+// start screen.
+constexpr int kDefaultLevelFrames = 60;
+constexpr int kDefaultStartUpFrames = 240;
 
 bool Render(const Options& given, std::vector<std::uint8_t>& rgba, std::ostream& err,
             std::string* summary) {
     Options options = given;
     if (options.frames < 0 && options.seconds < 0 && !options.untilEnd) {
-        options.frames = kDefaultFrames;
+        options.frames = options.level > 0 ? kDefaultLevelFrames : kDefaultStartUpFrames;
     }
     const auto font = platform::sdl::FindDefaultFont();
     if (!font) {

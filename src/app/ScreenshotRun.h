@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Plays the options' run headless (1/60 s frames, script, built-in player) and
-// draws its last frame offscreen with SDL's software renderer at
+// Plays the options' run headless (1/60 s frames, script, built-in player; 60
+// frames of the level or 240 of the start-up when no stop is given) and draws its
+// last frame offscreen with SDL's software renderer at
 // options.width x options.height pixels. No window or display is needed. False,
 // with the reason on `err`, when the run or the drawing cannot start.
 bool RenderOffscreen(const Options& options, std::vector<std::uint8_t>& rgba, std::ostream& err);

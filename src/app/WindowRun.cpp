@@ -32,6 +32,7 @@ int PlayHeadlessInstead(const Options& options, const std::string& why, std::ost
     Options o = options;
     o.headless = true;
     o.autoplay = true;
+    if (o.level == 0) o.level = 1;
     if (!HasStop(o)) o.seconds = kFallbackSeconds;
     return RunHeadless(o, out);
 }

@@ -222,6 +222,7 @@ void Board::ExporeNormalColorItem(Cell* cell, ItemType type, ItemColor color) {
     if (Item* special = ItemFactory::CreateItem(info, cell->transform())) {
         cell->SetItem(special);
         special->transform()->SetPosition(cell->transform()->position());
+        engine::AudioPlayer::PlaySound("SpecialMade");
     }
 
     if (kind == ItemSkillType::BallCube) {
@@ -312,6 +313,7 @@ void Board::ExploreSkillItem(Cell* cell) {
     CancelInvoke(kInvoStartFalls);
     if (GameMgr* gm = GameMgr::getInst()) gm->isCanTouch = false;
     if (::FallManager* falls = Falls()) falls->StopAllFalls();
+    engine::AudioPlayer::PlaySound("SpecialFired");
 
     MatchFinder finder(*this);
     std::vector<Cell*> group = finder.FindCellCombinSkillsMatch(cell);

@@ -105,12 +105,13 @@ void BuildPoints() {
     points->dargDownyTr = marker("dargDowny", midX, GameLayout::kBoardBottom);
 }
 
-void RegisterBlast(const char* path, const char* colour) {
-    engine::Resources::RegisterTemplate(path, [path, colour](GameObject& go) {
+// The shard pictures are drawn in their cube's colour already, so they are not tinted.
+void RegisterBlast(const char* path) {
+    engine::Resources::RegisterTemplate(path, [path](GameObject& go) {
         auto* p = go.AddComponent<engine::ParticleSystem>();
         std::string name(path);
         p->effect = "Textures/Particles/" + name.substr(name.find_last_of('/') + 1);
-        p->startColor = *engine::Color::FromHtml(colour);
+        p->startColor = engine::Color::white();
         p->duration = 0.6f;
         p->burstCount = 14;
         p->startSize = 0.18f;
@@ -124,11 +125,11 @@ void RegisterBlast(const char* path, const char* colour) {
 
 void RegisterGameTemplates() {
     RegisterBoardTemplates();
-    RegisterBlast("Prefabs/Effect/CubeYellowParticle", "#FFD23F");
-    RegisterBlast("Prefabs/Effect/CubeBlueParticle", "#2F8CFF");
-    RegisterBlast("Prefabs/Effect/CubeGreenParticle", "#3CCB5A");
-    RegisterBlast("Prefabs/Effect/CubeRedParticle", "#FF4D4D");
-    RegisterBlast("Prefabs/Effect/AttackerHurtParticle", "#FFF7E8");
+    RegisterBlast("Prefabs/Effect/CubeYellowParticle");
+    RegisterBlast("Prefabs/Effect/CubeBlueParticle");
+    RegisterBlast("Prefabs/Effect/CubeGreenParticle");
+    RegisterBlast("Prefabs/Effect/CubeRedParticle");
+    RegisterBlast("Prefabs/Effect/AttackerHurtParticle");
 }
 
 void BuildGameScene() {

@@ -1,5 +1,6 @@
 #include "ui/StartPanel.h"
 
+#include "engine/AudioPlayer.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -36,7 +37,12 @@ void StartPanel::InitView() {
     startBtn = FindPart<engine::Button>(transform(), kStartButtonPath);
     LevelTxt = FindPart<engine::Text>(transform(), kLevelTextPath);
     titleTxt = FindPart<engine::Text>(transform(), kTitlePath);
-    if (startBtn) startBtn->onClick.ReplaceListeners([this] { StartBtnOnClick(); });
+    if (startBtn) {
+        startBtn->onClick.ReplaceListeners([this] {
+            engine::AudioPlayer::PlaySound("ButtonPress");
+            StartBtnOnClick();
+        });
+    }
 }
 
 void StartPanel::Start() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/AudioPlayer.h"
+
 #include "engine/Time.h"
 
 void UIListener::RegisterContinueEvent(Callback callback, float minTimer) {
@@ -23,7 +25,9 @@ void UIListener::OnPointerUp(engine::PointerEventData& eventData) {
 }
 
 void UIListener::OnPointerClick(engine::PointerEventData& eventData) {
-    if (onClick) onClick(&eventData);
+    if (!onClick) return;
+    engine::AudioPlayer::PlaySound("ButtonPress");
+    onClick(&eventData);
 }
 
 void UIListener::OnDrag(engine::PointerEventData& eventData) {

@@ -46,33 +46,15 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = app::UsageText();
-    for (const char* opt :
-         {"--headless", "--seed", "--frames", "--data-dir", "--assets", "--help", "--screenshot",
-          "--size", "Esc"}) {
+    for (const char* opt : {"--headless", "--seed", "--frames", "--data-dir", "--assets", "--help",
+                            "--screenshot", "--size", "Esc"}) {
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
     }
 }
 
-TEST(CommandLineTest, TheWindowAndScreenshotsStartLevelOneUnlessTold) {
-    struct Case {
-        std::vector<std::string> args;
-        int level;
-    } cases[] = {
-        {{}, 1},
-        {{"--autoplay"}, 1},
-        {{"--level", "4"}, 4},
-        {{"--screenshot", "shot.png"}, 1},
-        {{"--headless", "--frames", "10"}, 0},  // headless runs stay on the start-up scene
-    };
-    for (const Case& c : cases) {
-        auto r = ParseCommandLine(c.args);
-        ASSERT_TRUE(r.options) << r.error;
-        EXPECT_EQ(r.options->level, c.level);
-    }
-}
-
 TEST(CommandLineTest, ReadsTheScreenshotAndItsSize) {
-    auto r = ParseCommandLine({"--screenshot", "/tmp/s.png", "--size", "1080x1920", "--frames", "5"});
+    auto r =
+        ParseCommandLine({"--screenshot", "/tmp/s.png", "--size", "1080x1920", "--frames", "5"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->screenshotPath, "/tmp/s.png");
     EXPECT_EQ(r.options->width, 1080);

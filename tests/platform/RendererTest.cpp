@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "PlatformTestSupport.h"
@@ -13,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/OffscreenTarget.h"
@@ -242,6 +245,38 @@ TEST_F(RendererTest, TextsAreDrawnInsideTheirRectangleAndWrap) {
     text->rectTransform()->SetSizeDelta({250, 900});
     Draw();
     EXPECT_GE(target_.renderer().lastFrame().textLines, 3);
+}
+
+TEST_F(RendererTest, WorldTextsHangFromTheirAnchorPoint) {
+    Open();
+    auto* go = GameObject::Create("label");
+    auto* label = go->AddComponent<engine::TextMesh>();
+    label->text = "8:8";
+    label->fontSize = 5;  // lines half a unit (50 px) high
+    label->anchor = engine::TextAnchor::UpperLeft;
+    auto litBox = [&] {
+        int x0 = 1000, y0 = 1000, x1 = -1, y1 = -1;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 180; ++x) {
+                if (At(x, y).r < 200) continue;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
+                y1 = std::max(y1, y);
+            }
+        }
+        return std::array<int, 4>{x0, y0, x1, y1};
+    };
+    Draw();
+    auto box = litBox();
+    ASSERT_GE(box[2], 0) << "nothing drawn";
+    EXPECT_GE(box[0], 90);  // right of and below the origin at (90, 160)
+    EXPECT_GE(box[1], 160);
+    EXPECT_LT(box[3], 215);
+    label->anchor = engine::TextAnchor::LowerRight;
+    Draw();
+    box = litBox();
+    EXPECT_LE(box[2], 90);  // left of and above it
+    EXPECT_LE(box[3], 160);
+    EXPECT_GT(box[1], 105);
 }
 
 TEST_F(RendererTest, ParticleBurstsDrawEveryParticleAndEnd) {

@@ -160,9 +160,20 @@ void SdlRenderer::ClearWithBackground(Color colour) {
     const SDL_Color c = ToSdl(colour);
     char key[48];
     std::snprintf(key, sizeof key, "platform/Background/%02X%02X%02X", c.r, c.g, c.b);
+    // While the window is being resized the last picture is stretched; it is made
+    // anew at the exact size once the size has held for a few frames.
+    constexpr int kSettleFrames = 10;
+    if (viewport_.w != bgW_ || viewport_.h != bgH_) {
+        if (bgW_ == 0 || ++bgUnsettled_ >= kSettleFrames) {
+            bgW_ = viewport_.w;
+            bgH_ = viewport_.h;
+            bgUnsettled_ = 0;
+        }
+    } else {
+        bgUnsettled_ = 0;
+    }
     const TextureCache::Entry e = textures_.Generated(
-        key, viewport_.w, viewport_.h,
-        [colour](int w, int h, Bitmap& out) { MakeVignette(colour, w, h, out); });
+        key, bgW_, bgH_, [colour](int w, int h, Bitmap& out) { MakeVignette(colour, w, h, out); });
     if (e.texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
         const SDL_Rect all{0, 0, viewport_.w, viewport_.h};

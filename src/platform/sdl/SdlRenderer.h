@@ -95,6 +95,7 @@ private:
     engine::Color barColor_{0.078f, 0.102f, 0.188f, 1};  // #141A30
     float kx_ = 1, ky_ = 1;                              // engine screen pixel to output pixel
     float screenHeight_ = 0;
+    int bgW_ = 0, bgH_ = 0, bgUnsettled_ = 0;  // the background picture's size
     FrameStats stats_;
     bool warnedNoText_ = false;
     std::unordered_set<std::string> sparkLogged_;
