@@ -61,7 +61,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--seed") {
             if (!value(v)) return fail("--seed needs a value");
-            if (!ParseNumber(v, o.seed)) return fail("--seed: '" + v + "' is not an unsigned integer");
+            if (!ParseNumber(v, o.seed))
+                return fail("--seed: '" + v + "' is not an unsigned integer");
             o.seedGiven = true;
         } else if (a == "--frames") {
             if (!value(v)) return fail("--frames needs a value");
@@ -83,8 +84,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::size_t start = 0;
             while (start <= v.size()) {
                 std::size_t comma = v.find(',', start);
-                std::string item = v.substr(start, comma == std::string::npos ? std::string::npos
-                                                                               : comma - start);
+                std::string item =
+                    v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 int id = 0;
                 if (!ParseNumber(item, id) || id < 1 || id > 3)
                     return fail("--props: '" + item + "' is not a board prop id (1, 2 or 3)");

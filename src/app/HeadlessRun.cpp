@@ -1,9 +1,9 @@
 #include "HeadlessRun.h"
 
 #include <cstdio>
-#include <iostream>
 #include <deque>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "AutoPlayer.h"
@@ -86,7 +86,8 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
                                     ": only 'tap' actions can be played by this build");
         }
     }
-    for (const std::string& e : parsed.errors) err << e << "\n";
+    for (const std::string& e : parsed.errors)
+        err << e << "\n";
     if (!parsed.errors.empty()) return false;
     actions = std::move(parsed.actions);
     return true;
@@ -153,7 +154,8 @@ HeadlessSession::HeadlessSession(const Options& options)
     : options_(options), finger_(std::make_unique<Finger>()) {}
 
 bool HeadlessSession::Start(std::ostream& err) {
-    if (!options_.scriptPath.empty() && !LoadScript(options_.scriptPath, script_, err)) return false;
+    if (!options_.scriptPath.empty() && !LoadScript(options_.scriptPath, script_, err))
+        return false;
     Boot(options_);
     if (options_.level > 0) {
         framesRun_ += headless_.RunFrames(1);  // the managers wake and start
@@ -164,7 +166,9 @@ bool HeadlessSession::Start(std::ostream& err) {
     return true;
 }
 
-double HeadlessSession::levelSeconds() const { return engine::Time::time - levelStart_; }
+double HeadlessSession::levelSeconds() const {
+    return engine::Time::time - levelStart_;
+}
 
 bool HeadlessSession::Finished() const {
     if (engine::Engine::Get().quitRequested()) return true;
@@ -223,7 +227,8 @@ HeadlessSession::~HeadlessSession() = default;
 int RunHeadless(const Options& options, std::ostream& out) {
     HeadlessSession session(options);
     if (!session.Start(std::cerr)) return 2;
-    while (!session.Finished()) session.StepFrame();
+    while (!session.Finished())
+        session.StepFrame();
     // The app quits here: the save is written as on a device.
     engine::Engine::Get().BroadcastApplicationQuit();
 

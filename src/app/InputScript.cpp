@@ -29,7 +29,8 @@ ScriptParse ParseInputScript(const std::string& text, const std::string& fileNam
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::istringstream words(raw);
         std::vector<std::string> w;
-        for (std::string t; words >> t;) w.push_back(t);
+        for (std::string t; words >> t;)
+            w.push_back(t);
         if (w.empty() || w[0][0] == '#') continue;
         auto fail = [&](const std::string& msg) {
             result.errors.push_back(fileName + ":" + std::to_string(lineNo) + ": " + msg);
@@ -37,7 +38,8 @@ ScriptParse ParseInputScript(const std::string& text, const std::string& fileNam
         ScriptAction a;
         a.line = lineNo;
         if (w.size() < 3 || w[0] != "at") {
-            fail("expected 'at SECONDS tap X Y', 'at SECONDS card KIND' or 'at SECONDS click PATH'");
+            fail(
+                "expected 'at SECONDS tap X Y', 'at SECONDS card KIND' or 'at SECONDS click PATH'");
             continue;
         }
         if (!ToSeconds(w[1], a.at)) {

@@ -29,7 +29,8 @@ ordered_json DumpGameMgr(const GameMgr* mgr) {
     g["curWaveNum"] = mgr->curWaveNum;
     g["cellScaleFactor"] = mgr->cellScaleFactor;
     ordered_json obstacles = ordered_json::object();
-    for (const auto& [type, n] : mgr->obstacleCounts) obstacles[ToString(type)] = n;
+    for (const auto& [type, n] : mgr->obstacleCounts)
+        obstacles[ToString(type)] = n;
     g["obstacleCounts"] = obstacles;
     ordered_json quests = ordered_json::object();
     for (const auto& [type, n] : mgr->questGoalCounts) {
@@ -120,10 +121,12 @@ ordered_json BuildStateDump(const DumpContext& context) {
                 if (const Cell* cell = board->CellAt(x, y)) cells.push_back(DumpCell(cell));
             }
         }
-        for (const auto& card : board->pendingCards) cards.push_back(static_cast<int>(card.type));
+        for (const auto& card : board->pendingCards)
+            cards.push_back(static_cast<int>(card.type));
     }
     if (SkillCardPanel* hand = SkillCardPanel::getInst()) {
-        for (const auto& card : hand->dealtCards) cards.push_back(static_cast<int>(card.type));
+        for (const auto& card : hand->dealtCards)
+            cards.push_back(static_cast<int>(card.type));
     }
     d["cells"] = cells;
     d["dealtCards"] = cards;
@@ -146,7 +149,8 @@ bool WriteStateDump(const std::string& path, const DumpContext& context) {
         return false;
     }
     // Invalid UTF-8 in a log line must not abort the dump.
-    out << BuildStateDump(context).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+    out << BuildStateDump(context).dump(2, ' ', false,
+                                        nlohmann::ordered_json::error_handler_t::replace)
         << "\n";
     return static_cast<bool>(out);
 }

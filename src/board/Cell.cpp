@@ -205,6 +205,12 @@ std::string Cell::ToString() const {
     return gameObject()->name;
 }
 
-Cell* Cell::GetFallTarget() { return FallTargets::GetFallTarget(this); }
-Cell* Cell::GetUpTarget() { return FallTargets::GetUpTarget(this); }
-Cell* Cell::GetCombineRollingLogTarget() { return FallTargets::GetCombineRollingLogTarget(this); }
+Cell* Cell::GetFallTarget() {
+    return FallTargets::GetFallTarget(this);
+}
+Cell* Cell::GetUpTarget() {
+    return FallTargets::GetUpTarget(this);
+}
+Cell* Cell::GetCombineRollingLogTarget() {
+    return FallTargets::GetCombineRollingLogTarget(this);
+}

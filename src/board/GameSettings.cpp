@@ -2,4 +2,6 @@
 
 #include "engine/Time.h"
 
-void GameSettings::Awake() { engine::Time::targetFrameRate = 60; }
+void GameSettings::Awake() {
+    engine::Time::targetFrameRate = 60;
+}

@@ -26,9 +26,12 @@ TEST(CommandLineTest, RejectsBadInputWithAMessageNamingTheOption) {
         std::vector<std::string> args;
         const char* mentions;
     } cases[] = {
-        {{"--frames", "ten"}, "--frames"}, {{"--frames", "-3"}, "--frames"},
-        {{"--frames"}, "--frames"},        {{"--seed", "1.5"}, "--seed"},
-        {{"--seed", "-1"}, "--seed"},      {{"--data-dir"}, "--data-dir"},
+        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--data-dir"}, "--data-dir"},
         {{"--bogus"}, "--bogus"},
         {{"--screenshot"}, "--screenshot"},
         {{"--headless", "--screenshot", "a.png", "--frames", "1"}, "--screenshot"},
