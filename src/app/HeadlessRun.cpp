@@ -13,6 +13,7 @@
 #include "board/Cell.h"
 #include "board/EditorLevelMgr.h"
 #include "board/Level.h"
+#include "config/ResourcesMgr.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -140,7 +141,7 @@ bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
 }
 }  // namespace
 
-void Boot(const Options& options) {
+bool Boot(const Options& options, std::ostream& err) {
     // --assets brings a folder searched before the game's own resource tree.
     engine::Resources::SetRoot(CS_ASSETS_DIR);
     engine::Resources::SetOverlay(options.assetsDir);
@@ -148,6 +149,14 @@ void Boot(const Options& options) {
     engine::Random::InitState(options.seed);
     scenes::RegisterAll();
     engine::SceneManager::LoadSceneNow("Loading");
+    // Every rule of the game reads the tables: without them nothing can run.
+    ResourcesMgr* resources = ResourcesMgr::getInst();
+    if (!resources || !resources->gameExcelCfg()) {
+        err << "cubesiege: the configuration asset \"Data/ExcelData/GameExcelInfo\" could not be "
+               "loaded (its problems are listed above); the game cannot start\n";
+        return false;
+    }
+    return true;
 }
 
 HeadlessSession::HeadlessSession(const Options& options)
@@ -156,7 +165,7 @@ HeadlessSession::HeadlessSession(const Options& options)
 bool HeadlessSession::Start(std::ostream& err) {
     if (!options_.scriptPath.empty() && !LoadScript(options_.scriptPath, script_, err))
         return false;
-    Boot(options_);
+    if (!Boot(options_, err)) return false;
     if (options_.level > 0) {
         framesRun_ += headless_.RunFrames(1);  // the managers wake and start
         if (!StartLevel(options_.level, options_.props, err)) return false;

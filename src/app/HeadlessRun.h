@@ -17,8 +17,9 @@ namespace app {
 class Finger;
 
 // Sets the engine up from the options (resource root, data directory, seed),
-// registers the scenes and loads "Loading".
-void Boot(const Options& options);
+// registers the scenes and loads "Loading". False, with the reason on `err`, when
+// the configuration tables could not be loaded.
+bool Boot(const Options& options, std::ostream& err);
 
 // One run of the game: boots, starts the level when asked, then plays frame by
 // frame with the input script and the built-in player. Headless runs and tests

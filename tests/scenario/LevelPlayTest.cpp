@@ -172,3 +172,26 @@ TEST_F(LevelPlayTest, AnAssetsFolderIsSearchedBeforeTheGamesOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged tables stop the game at once with a message naming the asset, instead of
+// a board that cannot work.
+TEST_F(LevelPlayTest, ADamagedConfigurationAssetStopsTheStartWithAClearMessage) {
+    namespace fs = std::filesystem;
+    fs::path overlay = fs::temp_directory_path() / ("cs_bad_tables_" + std::to_string(::getpid()));
+    fs::create_directories(overlay / "Data" / "ExcelData");
+    std::ofstream(overlay / "Data" / "ExcelData" / "GameExcelInfo.json")
+        << R"({"itemPropsData": {"allLst": [{"id": "x"}]}})";
+    app::Options o = LevelRun(1, 3, 1);
+    o.assetsDir = overlay.string();
+    app::HeadlessSession session(o);
+    std::ostringstream err;
+    EXPECT_FALSE(session.Start(err));
+    EXPECT_NE(err.str().find("Data/ExcelData/GameExcelInfo"), std::string::npos) << err.str();
+    EXPECT_TRUE(
+        engine::Log::Contains("itemPropsData record index 0: field \"id\" must be an integer"));
+    fs::remove_all(overlay);
+}
+
+}  // namespace
