@@ -18,6 +18,7 @@ namespace {
 struct ResourceState {
     fs::path root = "assets";
     fs::path overlay;
+    std::uint64_t version = 1;
     std::map<std::string, Template, std::less<>> templates;
 };
 
@@ -38,13 +39,19 @@ bool IsSafeRelative(std::string_view path) {
 }  // namespace
 
 void Resources::SetRoot(fs::path root) {
+    if (root != State().root) ++State().version;
     State().root = std::move(root);
+}
+
+std::uint64_t Resources::rootsVersion() {
+    return State().version;
 }
 const fs::path& Resources::Root() {
     return State().root;
 }
 
 void Resources::SetOverlay(fs::path overlay) {
+    if (overlay != State().overlay) ++State().version;
     State().overlay = std::move(overlay);
 }
 

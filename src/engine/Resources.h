@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -39,6 +40,8 @@ public:
     static void SetOverlay(std::filesystem::path overlay);
     // The overlay (when set) followed by the root.
     static std::vector<std::filesystem::path> SearchRoots();
+    // Changes whenever the root or the overlay changes, so caches of files can tell.
+    static std::uint64_t rootsVersion();
 
     // File on disk for a resource path: tries the path as given, then with
     // ".json" and ".txt", in every search root. None when nothing exists.

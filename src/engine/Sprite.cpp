@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -25,7 +26,7 @@ struct SpriteEntry {
 struct SpriteState {
     std::map<std::string, SpriteInfo, std::less<>> registered;
     std::map<std::string, SpriteEntry, std::less<>> loaded;
-    std::string root;
+    std::uint64_t rootsVersion = 0;
     int generation = 0;
 };
 
@@ -109,12 +110,9 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 // Files are cached per resource root; a new root drops them.
 void CheckRoot(SpriteState& s) {
-    std::string roots;
-    for (const auto& r : Resources::SearchRoots())
-        roots += r.native() + '\n';
-    if (s.root != roots) {
+    if (s.rootsVersion != Resources::rootsVersion()) {
         s.loaded.clear();
-        s.root = roots;
+        s.rootsVersion = Resources::rootsVersion();
         ++s.generation;
     }
 }
@@ -178,7 +176,10 @@ const SpriteInfo* Sprites::Get(std::string_view path) {
     if (it == s.loaded.end()) {
         it = s.loaded.emplace(std::string(path), LoadEntry(path)).first;
         if (!it->second.found) {
-            Log::Error("sprite not found: \"" + std::string(path) + "\" under " + s.root);
+            std::string roots;
+            for (const auto& r : Resources::SearchRoots())
+                roots += (roots.empty() ? "" : ", ") + r.string();
+            Log::Error("sprite not found: \"" + std::string(path) + "\" under " + roots);
         }
     }
     return it->second.found ? &it->second.info : nullptr;
