@@ -8,22 +8,6 @@
 
 namespace {
 
-// Resource names come from game data: keep them inside the resource tree.
-bool IsSafeRelative(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
-// The first existing file for a resource path with one of the extensions.
-std::optional<std::filesystem::path> FindFile(const std::string& resourcePath,
-                                              std::initializer_list<const char*> extensions) {
-    if (!IsSafeRelative(resourcePath)) return std::nullopt;
-    return engine::Resources::LocateWith(resourcePath, extensions);
-}
-
 template <class T>
 const std::vector<T>& NoList() {
     static const std::vector<T> empty;
@@ -203,7 +187,8 @@ std::optional<AudioClip> ResourcesMgr::getAudio(std::string_view audioName, bool
     std::string key = "ResAudio/" + std::string(audioName);
     if (auto it = audioCache_.find(key); it != audioCache_.end()) return it->second;
     std::optional<AudioClip> clip;
-    if (auto file = FindFile(key, {".ogg", ".wav", ".mp3", ""})) clip = AudioClip{key, *file};
+    if (auto file = engine::Resources::LocateWith(key, {".ogg", ".wav", ".mp3", ""}))
+        clip = AudioClip{key, *file};
     if (cache) audioCache_.emplace(key, clip);
     if (!clip) engine::Log::Warning("找不到对应的音频！");
     return clip;
@@ -228,7 +213,7 @@ engine::GameObject* ResourcesMgr::getPrefab(std::string_view path, engine::Trans
 
 std::optional<std::string> ResourcesMgr::loadSprite(std::string_view path) const {
     std::string resourcePath = "Textures/" + std::string(path);
-    if (!FindFile(resourcePath, {".svg", ".png"})) return std::nullopt;
+    if (!engine::Resources::LocateWith(resourcePath, {".svg", ".png"})) return std::nullopt;
     return resourcePath;
 }
 

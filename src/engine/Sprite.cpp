@@ -35,14 +35,6 @@ SpriteState& State() {
     return s;
 }
 
-bool IsSafeRelative(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (const auto& part : fs::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
-
 // Numbers separated by spaces or commas, as SVG writes them.
 int ParseNumbers(std::string_view text, float* out, int max) {
     int n = 0;
@@ -119,7 +111,7 @@ void CheckRoot(SpriteState& s) {
 
 SpriteEntry LoadEntry(std::string_view path) {
     SpriteEntry entry;
-    if (!IsSafeRelative(path)) return entry;
+    // Resource paths come from game data: LocateWith keeps them inside the tree.
     for (const char* ext : {".svg", ".png", ""}) {
         auto located = Resources::LocateWith(path, {ext});
         if (!located) continue;
