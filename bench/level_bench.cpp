@@ -1,16 +1,19 @@
 // Simulated game time per wall-clock second: level 1 played by the built-in
-// player, board only (the lanes are not in the scene yet).
+// player, board and lanes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
 
 #include "app/HeadlessRun.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 static void BM_Level1Autoplay60s(benchmark::State& state) {
     engine::Log::SetEcho(false);
+    // As `--headless` runs it: no draw list.
+    engine::DrawListBuilder::SetEnabled(false);
     app::Options o;
     o.headless = true;
     o.level = 1;
@@ -36,5 +39,6 @@ static void BM_Level1Autoplay60s(benchmark::State& state) {
     }
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    engine::DrawListBuilder::SetEnabled(true);
 }
 BENCHMARK(BM_Level1Autoplay60s)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -2,7 +2,10 @@
 //
 //   cubesiege-levels validate [DIR]   every problem as FILE: FIELD: MESSAGE, then a
 //                                     summary; exit 0 clean, 1 problems, 2 bad usage
+//   cubesiege-levels report [...]     plays the levels many times; report.csv and .svg
 //   cubesiege-levels --help
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -13,9 +16,13 @@
 #include "board/LevelJson.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "report/LevelReport.h"
 
 #ifndef CS_ASSETS_DIR
 #define CS_ASSETS_DIR "assets"
+#endif
+#ifndef CS_GAME_BINARY
+#define CS_GAME_BINARY "cubesiege"
 #endif
 
 namespace {
@@ -28,6 +35,8 @@ constexpr int kUsage = 2;
 
 void PrintUsage(std::ostream& out) {
     out << "Usage: cubesiege-levels validate [DIR]\n"
+           "       cubesiege-levels report [--levels 1-10] [--plays N] [--jobs J]\n"
+           "                               [--bot greedy|casual] [--out DIR]\n"
            "       cubesiege-levels --help\n"
            "\n"
            "validate  Reads every level asset (*.json) in DIR, files it by the digits of\n"
@@ -38,7 +47,18 @@ void PrintUsage(std::ostream& out) {
         << (fs::path(CS_ASSETS_DIR) / "Data" / "LevelData").string()
         << "\n"
            "\n"
-           "Exit status: 0 no problems, 1 problems found, 2 bad usage or missing DIR.\n";
+           "report    Plays each level of the range (default 1-10) N times (default 100)\n"
+           "          headless with seeds 1..N, J plays at a time (default: one per\n"
+           "          core), by the built-in player (greedy, the default, or casual), and\n"
+           "          writes DIR/report.csv and DIR/report.svg (default DIR: report).\n"
+           "          --game FILE plays with another game program, --assets DIR gives\n"
+           "          it a resource folder searched first. A level that cannot be\n"
+           "          played gets its problem in the CSV. The plot shades each\n"
+           "          level's target win rate: 95-100 % on levels 1-6, then a band\n"
+           "          falling in a straight line to 30-50 % at level 30 (held after it).\n"
+           "\n"
+           "Exit status: 0 no problems (report: written), 1 problems found (report: not\n"
+           "written), 2 bad usage or missing DIR.\n";
 }
 
 int UsageError(const std::string& message) {
@@ -80,6 +100,10 @@ int main(int argc, char** argv) {
             PrintUsage(std::cout);
             return kClean;
         }
+    }
+    if (args[0] == "report") {
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        return report::RunReport(rest, CS_GAME_BINARY, std::cerr, isatty(STDERR_FILENO) == 1);
     }
     if (args[0] != "validate") {
         if (args[0].starts_with("-"))

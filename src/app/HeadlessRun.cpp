@@ -1,32 +1,49 @@
 #include "HeadlessRun.h"
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "AutoPlayer.h"
+#include "EditorRun.h"
 #include "InputScript.h"
 #include "StateDump.h"
+#include "ads/LocalAdNetwork.h"
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/EditorLevelMgr.h"
 #include "board/Level.h"
+#include "config/GameDataUtils.h"
 #include "config/ResourcesMgr.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "game/GameMgr.h"
 #include "game/GameScreens.h"
+#include "guide/NoviceGuideMgr.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
+#include "ui/GamePanel.h"
+#include "ui/PausePopups.h"
+#include "ui/SkillCardItem.h"
+#include "ui/SkillCardPanel.h"
+#include "ui/StartPanel.h"
+#include "ui/UILayers.h"
+#include "ui/UIMgr.h"
 
 namespace app {
 
@@ -34,10 +51,24 @@ namespace {
 // A level run never outlasts one game hour, even with --until-end.
 constexpr double kLongestLevelSeconds = 3600;
 
+// The hand on the HUD, or none.
+const SkillCardPanel* CurrentHand() {
+    UIMgr* ui = UIMgr::getInst();
+    const auto* hud = ui ? dynamic_cast<const ::GamePanel*>(ui->GamePanel()) : nullptr;
+    return hud ? hud->skillCardPanel.get() : nullptr;
+}
+
 Board* CurrentBoard() {
     GameMgr* mgr = GameMgr::getInst();
     Level* level = mgr ? mgr->level.get() : nullptr;
     return level ? level->board.get() : nullptr;
+}
+
+// The built-in player plays only while a level runs: after its end the board stays
+// loaded under the screens, and a tap there would press whatever button lies over it.
+bool LevelRunning() {
+    const GameMgr* mgr = GameMgr::getInst();
+    return mgr && mgr->isStart;
 }
 
 }  // namespace
@@ -57,6 +88,13 @@ public:
         lastY_ = screen.y;
         return true;
     }
+    // Puts the finger down on a point of the screen.
+    void PressScreen(engine::Vector2 screen) {
+        engine::Input::PushPointer(engine::PointerAction::Down, screen.x, screen.y);
+        down_ = true;
+        lastX_ = screen.x;
+        lastY_ = screen.y;
+    }
     // Lifts a finger put down on the previous frame.
     void Release() {
         if (!down_) return;
@@ -70,6 +108,27 @@ private:
     float lastX_ = 0, lastY_ = 0;
 };
 
+GameMgr* FinishStartUp(std::ostream& err) {
+    // The start-up loads the start scene behind the loading panel; it takes about
+    // three seconds, and a scene loaded before it ends would be replaced.
+    constexpr int kStartUpFrames = 60 * 60;
+    GameMgr* mgr = GameMgr::getInst();
+    if (!mgr) {
+        err << "cubesiege: the game managers did not start\n";
+        return nullptr;
+    }
+    platform::HeadlessPlatform startUp;
+    for (int frame = 0; mgr && !mgr->IsStartUpDone() && frame < kStartUpFrames; ++frame) {
+        startUp.RunFrames(1);
+        mgr = GameMgr::getInst();
+    }
+    if (!mgr || !mgr->IsStartUpDone()) {
+        err << "cubesiege: the game did not finish starting up\n";
+        return nullptr;
+    }
+    return mgr;
+}
+
 namespace {
 
 bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std::ostream& err) {
@@ -81,12 +140,6 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
     std::stringstream ss;
     ss << in.rdbuf();
     ScriptParse parsed = ParseInputScript(ss.str(), path);
-    for (const ScriptAction& a : parsed.actions) {
-        if (a.kind != ScriptAction::Kind::Tap) {
-            parsed.errors.push_back(path + ":" + std::to_string(a.line) +
-                                    ": only 'tap' actions can be played by this build");
-        }
-    }
     for (const std::string& e : parsed.errors)
         err << e << "\n";
     if (!parsed.errors.empty()) return false;
@@ -99,12 +152,8 @@ bool LoadScript(const std::string& path, std::vector<ScriptAction>& actions, std
 // from the bag (a prop not in the bag is not used, with a warning), sets the lives
 // of the level and spends one energy.
 bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
-    // The start-up loads the start scene behind the loading panel; it takes about
-    // three seconds, and a level scene loaded before it ends would be replaced.
-    constexpr int kStartUpFrames = 60 * 60;
-    GameMgr* mgr = GameMgr::getInst();
     EditorLevelMgr* levels = EditorLevelMgr::getInst();
-    if (!mgr || !levels) {
+    if (!GameMgr::getInst() || !levels) {
         err << "cubesiege: the game managers did not start\n";
         return false;
     }
@@ -112,15 +161,8 @@ bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
         err << "cubesiege: there is no level " << level << "\n";
         return false;
     }
-    platform::HeadlessPlatform startUp;
-    for (int frame = 0; mgr && !mgr->IsStartUpDone() && frame < kStartUpFrames; ++frame) {
-        startUp.RunFrames(1);
-        mgr = GameMgr::getInst();
-    }
-    if (!mgr || !mgr->IsStartUpDone()) {
-        err << "cubesiege: the game did not finish starting up\n";
-        return false;
-    }
+    GameMgr* mgr = FinishStartUp(err);
+    if (!mgr) return false;
     mgr->curLevel = level;
     if (!mgr->CanStartLevel()) {
         err << "cubesiege: no energy left to start level " << level << " (energy " << mgr->engryNum
@@ -141,12 +183,44 @@ bool StartLevel(int level, const std::vector<int>& props, std::ostream& err) {
 }
 }  // namespace
 
+void SetClock(const Options& options) {
+    // Headless runs (and a window given --now) read a virtual clock: the start
+    // instant plus the game's unscaled time, so a run never sees the machine's clock.
+    if (!options.headless && options.screenshotPath.empty() && !options.nowGiven) {
+        GameDataUtils::SetClockSource({});
+        return;
+    }
+    constexpr std::int64_t kYearOneToUnixEpoch = 719162LL * 86400;
+    const std::int64_t start = (options.nowGiven ? options.now : kDefaultNow) - kYearOneToUnixEpoch;
+    GameDataUtils::SetClockSource([start] {
+        using Ticks = GameDataUtils::Ticks;
+        GameDataUtils::ClockReading r;
+        const auto elapsed = std::chrono::duration_cast<Ticks>(
+            std::chrono::duration<double>(static_cast<double>(engine::Time::unscaledTime)));
+        r.now = std::chrono::sys_time<Ticks>(std::chrono::seconds(start)) + elapsed;
+        return r;
+    });
+}
+
 bool Boot(const Options& options, std::ostream& err) {
     // --assets brings a folder searched before the game's own resource tree.
-    engine::Resources::SetRoot(CS_ASSETS_DIR);
+    engine::Resources::SetRoot(GameAssetsDir());
     engine::Resources::SetOverlay(options.assetsDir);
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    // The terminal shows warnings and errors; the log file every line.
+    engine::Log::SetEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    engine::Log::OpenFile(engine::Application::persistentDataPath() / kLogFileName);
+    engine::Log::Info("resources: " + engine::Resources::Root().string());
+    SetClock(options);
     engine::Random::InitState(options.seed);
+    LocalAdNetwork::answer = LocalAdNetwork::Answer::Reward;
+    if (!options.ads.empty()) {
+        LocalAdNetwork::ParseAnswer(options.ads, LocalAdNetwork::answer);
+    } else if (!options.headless && options.screenshotPath.empty()) {
+        LocalAdNetwork::answer = LocalAdNetwork::Answer::Panel;
+    }
+    StartPanel::showDebugLevel = options.dev;
+    PausePopups::showDebugLevel = options.dev;
     scenes::RegisterAll();
     engine::SceneManager::LoadSceneNow("Loading");
     // Every rule of the game reads the tables: without them nothing can run.
@@ -160,27 +234,76 @@ bool Boot(const Options& options, std::ostream& err) {
 }
 
 HeadlessSession::HeadlessSession(const Options& options)
-    : options_(options), finger_(std::make_unique<Finger>()) {}
+    : options_(options),
+      autoplayer_(options.casualBot ? AutoPlayer::Bot::Casual : AutoPlayer::Bot::Greedy),
+      finger_(std::make_unique<Finger>()) {}
 
 bool HeadlessSession::Start(std::ostream& err) {
     if (!options_.scriptPath.empty() && !LoadScript(options_.scriptPath, script_, err))
         return false;
+    if (!options_.recordPath.empty()) {
+        std::string error;
+        if (!recorder_.Open(options_.recordPath, options_, error)) {
+            err << error << "\n";
+            return false;
+        }
+    }
+    // The editor's lines belong to editor runs, the player's taps and cards to plays;
+    // dump lines need a dump to be written beside.
+    bool misplaced = false;
+    for (const ScriptAction& a : script_) {
+        const bool editorLine = IsEditorAction(a.kind);
+        if (a.kind == ScriptAction::Kind::Dump) {
+            if (options_.dumpPath.empty()) {
+                err << "cubesiege: " << options_.scriptPath << ":" << a.line
+                    << ": dump needs --dump FILE.json (step dumps are written beside it)\n";
+                misplaced = true;
+            }
+        } else if (editorLine && options_.editorLevel == 0) {
+            err << options_.scriptPath << ":" << a.line
+                << ": paint, erase, undo, redo and save are for the level editor (--editor N)\n";
+            misplaced = true;
+        } else if (!editorLine && a.kind != ScriptAction::Kind::Click && options_.editorLevel > 0) {
+            err << options_.scriptPath << ":" << a.line
+                << ": the editor takes paint, erase, undo, redo, save, click and dump lines\n";
+            misplaced = true;
+        }
+    }
+    if (misplaced) return false;
     if (!Boot(options_, err)) return false;
+    if (options_.editorLevel > 0) {
+        framesRun_ += headless_.RunFrames(1);  // the managers wake and start
+        if (!OpenEditor(options_, err)) return false;
+    }
     if (options_.level > 0) {
         framesRun_ += headless_.RunFrames(1);  // the managers wake and start
         if (!StartLevel(options_.level, options_.props, err)) return false;
+        // The tutorial looks at this on the level scene's first frame.
+        if (GameMgr* mgr = GameMgr::getInst()) mgr->isStartGuide = options_.guide;
         levelStart_ = engine::Time::time;
         inLevel_ = true;
     }
+    runStart_ = engine::Time::unscaledTime;
     return true;
 }
 
+double HeadlessSession::ScriptSeconds() const {
+    return inLevel_ ? levelSeconds() : engine::Time::unscaledTime - runStart_;
+}
+
+void HeadlessSession::StopRecording() {
+    recorder_.Close(levelSeconds(), framesInLevel_);
+}
+
 double HeadlessSession::levelSeconds() const {
-    return engine::Time::time - levelStart_;
+    return engine::Time::time - levelStart_ + guideSeconds_;
 }
 
 bool HeadlessSession::Finished() const {
     if (engine::Engine::Get().quitRequested()) return true;
+    // An editor run without a stop ends once its script has been carried out.
+    if (options_.editorLevel > 0 && options_.frames < 0)
+        return framesRun_ > 0 && nextAction_ >= script_.size() && due_.empty();
     if (options_.frames >= 0) return framesInLevel_ >= options_.frames;
     if (options_.seconds >= 0) return levelSeconds() + 1e-9 >= options_.seconds;
     if (options_.untilEnd) {
@@ -196,6 +319,13 @@ void HeadlessSession::StepFrame() {
 }
 
 void HeadlessSession::StepFrame(float seconds) {
+    // The window's own presses, seen before the frame acts on them (the finger's
+    // presses are recorded where they are made).
+    if (recorder_.open()) {
+        engine::Input::QueuedPointerDowns(platformDowns_);
+        for (engine::Vector2 point : platformDowns_)
+            recorder_.Point(ScriptSeconds(), point);
+    }
     FeedInput();
     if (engine::Engine::Get().quitRequested()) return;
     engine::Engine::Get().Step(seconds);
@@ -205,44 +335,203 @@ void HeadlessSession::StepFrame(float seconds) {
 void HeadlessSession::Count(int frames) {
     framesRun_ += frames;
     framesInLevel_ += frames;
+    // A tutorial step stands the game still until its target is tapped: the script's
+    // clock runs on meanwhile, so a line can tap the guided target.
+    const NoviceGuideMgr* guide = NoviceGuideMgr::getInst();
+    if (inLevel_ && guide && guide->IsStepShown() && engine::Time::timeScale == 0)
+        guideSeconds_ += engine::Time::unscaledDeltaTime;
 }
 
 void HeadlessSession::FeedInput() {
+    // Without the tutorial: also for levels that the screens start (no --level).
+    if (!options_.guide) {
+        if (GameMgr* mgr = GameMgr::getInst()) mgr->isStartGuide = false;
+    }
     finger_->Release();
-    if (inLevel_) {
-        double elapsed = levelSeconds();
+    // A level run counts its script in game seconds of the level; a run from the
+    // start screen in real seconds, which go on while a popup has stopped the game.
+    if (inLevel_ || !script_.empty()) {
+        const double elapsed = ScriptSeconds();
         while (nextAction_ < script_.size() && script_[nextAction_].at <= elapsed + 1e-9) {
             due_.push_back(script_[nextAction_++]);
+        }
+        // Dump lines take the state as the previous frames left it; the editor's lines
+        // act at once, in order. Neither needs the finger.
+        while (!due_.empty() && (due_.front().kind == ScriptAction::Kind::Dump ||
+                                 IsEditorAction(due_.front().kind))) {
+            const ScriptAction& a = due_.front();
+            if (a.kind == ScriptAction::Kind::Dump) {
+                engine::Log::Info("script line " + std::to_string(a.line) + ": dump " + a.path);
+                stepDumps_.emplace_back(a.path, BuildStateDump({options_.seed, options_.level}));
+            } else {
+                ApplyEditorAction(a);
+                ScriptAction done = a;
+                done.at = elapsed;
+                recorder_.Write(done);
+            }
+            due_.pop_front();
         }
         // One finger: taps due in the same frame go down on consecutive frames.
         if (!finger_->down() && !due_.empty()) {
             const ScriptAction& a = due_.front();
-            if (!finger_->Press(a.x, a.y)) {
+            bool pressed = false;
+            if (a.kind == ScriptAction::Kind::Card) {
+                pressed = PressCard(a.card, "script line " + std::to_string(a.line));
+            } else if (a.kind == ScriptAction::Kind::Click) {
+                pressed = PressControl(a.path, "script line " + std::to_string(a.line));
+            } else if (a.kind == ScriptAction::Kind::Type) {
+                pressed = TypeInto(a.path, a.text, "script line " + std::to_string(a.line));
+            } else if (!(pressed = finger_->Press(a.x, a.y))) {
                 engine::Log::Warning("script line " + std::to_string(a.line) + ": no board to tap");
             }
+            if (pressed) {
+                ScriptAction done = a;
+                done.at = elapsed;
+                recorder_.Write(done);
+            }
             due_.pop_front();
-        } else if (!finger_->down() && options_.autoplay) {
-            if (Board* board = CurrentBoard()) {
+        } else if (!finger_->down() && options_.autoplay && FollowGuide()) {
+            // The built-in player taps what the tutorial's finger points at, and nothing
+            // else while a tutorial runs.
+        } else if (!finger_->down() && options_.autoplay && LevelRunning()) {
+            std::vector<AutoPlayer::HeldStack> held;
+            if (const SkillCardPanel* hand = CurrentHand()) {
+                for (const SkillCardItem* stack : hand->Stacks())
+                    held.push_back({stack->skillCardType, stack->cardNum});
+            }
+            const SkillCardType card = autoplayer_.ChooseCard(held, engine::Time::time);
+            if (card != SkillCardType::None) {
+                if (PressCard(card, "autoplay")) recorder_.Card(elapsed, card);
+            } else if (Board* board = CurrentBoard()) {
                 if (Cell* cell = autoplayer_.ChooseTap(*board, engine::Time::time)) {
-                    finger_->Press(cell->X, cell->Y);
+                    if (finger_->Press(cell->X, cell->Y)) recorder_.Tap(elapsed, cell->X, cell->Y);
                 }
             }
         }
     }
 }
 
+bool HeadlessSession::FollowGuide() {
+    const NoviceGuideMgr* guide = NoviceGuideMgr::getInst();
+    const bool lifting = guidedPress_;
+    guidedPress_ = false;
+    if (!guide || guide->runningGuide == 0) return false;
+    if (lifting) return true;
+    if (std::optional<engine::Vector2> point = guide->GuidedPoint()) {
+        engine::Log::Info("autoplay: guided tap at " + guide->curStepName);
+        recorder_.Point(ScriptSeconds(), *point);
+        finger_->PressScreen(*point);
+        guidedPress_ = true;
+    }
+    return true;
+}
+
+bool HeadlessSession::PressCard(SkillCardType kind, const std::string& who) {
+    const SkillCardPanel* hand = CurrentHand();
+    SkillCardItem* stack = hand ? hand->GetStack(kind) : nullptr;
+    engine::Transform* click =
+        stack ? stack->transform()->Find(SkillCardItem::kClickPath) : nullptr;
+    std::optional<engine::Vector2> point =
+        click ? engine::EventSystem::ScreenPointOf(click->gameObject()) : std::nullopt;
+    if (!point) {
+        engine::Log::Warning(who + ": card " + ToString(kind) +
+                             ": the hand holds no such stack; nothing pressed");
+        return false;
+    }
+    engine::Log::Info(who + ": card " + ToString(kind) + " pressed (" +
+                      std::to_string(stack->cardNum) + " held)");
+    finger_->PressScreen(*point);
+    return true;
+}
+
+bool HeadlessSession::PressControl(const std::string& path, const std::string& who) {
+    engine::GameObject* control = FindControl(path);
+    std::optional<engine::Vector2> point = control && control->activeInHierarchy()
+                                               ? engine::EventSystem::ScreenPointOf(control)
+                                               : std::nullopt;
+    if (!point) {
+        engine::Log::Warning(who + ": click " + path +
+                             ": no such control on screen; nothing pressed");
+        return false;
+    }
+    engine::Log::Info(who + ": click " + path);
+    finger_->PressScreen(*point);
+    return true;
+}
+
+bool HeadlessSession::TypeInto(const std::string& path, const std::string& text,
+                               const std::string& who) {
+    engine::GameObject* control = FindControl(path);
+    engine::InputField* field = control && control->activeInHierarchy()
+                                    ? control->GetComponent<engine::InputField>()
+                                    : nullptr;
+    if (!field || !field->IsInteractable()) {
+        engine::Log::Warning(who + ": type " + path +
+                             ": no such text field on screen; nothing typed");
+        return false;
+    }
+    field->SetText(text);
+    engine::Log::Info(who + ": type " + path + " \"" + field->text() + "\"");
+    return true;
+}
+
+engine::GameObject* FindControl(const std::string& path) {
+    // A path from a layer ("UILT_Popout/winPopups/bg/nextButton"), or from a screen
+    // in any layer ("winPopups/bg/nextButton"); the front layer wins.
+    if (engine::GameObject* go = engine::GameObject::Find(path)) return go;
+    for (UILayers layer :
+         {UILayers::UILT_Loading, UILayers::UILT_GuideView, UILayers::UILT_Popout,
+          UILayers::UILT_View, UILayers::UILT_Background, UILayers::UILT_Default}) {
+        engine::GameObject* root = engine::GameObject::Find(UILayerName(layer));
+        if (!root) continue;
+        if (engine::Transform* t = root->transform()->Find(path);
+            t && t->gameObject()->activeInHierarchy())
+            return t->gameObject();
+        if (path.rfind(std::string(UILayerName(layer)) + "/", 0) == 0) {
+            const std::string rest = path.substr(std::string(UILayerName(layer)).size() + 1);
+            if (engine::Transform* t = root->transform()->Find(rest)) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
 HeadlessSession::~HeadlessSession() = default;
 
+std::string StepDumpPath(const std::string& dumpPath, const std::string& name) {
+    std::filesystem::path path(dumpPath);
+    std::filesystem::path file = path.stem();
+    file += "." + name;
+    file += path.has_extension() ? path.extension() : std::filesystem::path(".json");
+    return (path.parent_path() / file).string();
+}
+
+bool WriteStepDumps(const HeadlessSession& session, const std::string& dumpPath) {
+    bool ok = true;
+    for (const auto& [name, dump] : session.stepDumps()) {
+        if (!WriteDumpFile(StepDumpPath(dumpPath, name), dump)) ok = false;
+    }
+    return ok;
+}
+
 int RunHeadless(const Options& options, std::ostream& out) {
+    // Nothing looks at a headless run's picture, so no draw list is built for it.
+    const bool drawing = engine::DrawListBuilder::enabled();
+    engine::DrawListBuilder::SetEnabled(false);
+    struct RestoreDrawing {
+        bool was;
+        ~RestoreDrawing() { engine::DrawListBuilder::SetEnabled(was); }
+    } restore{drawing};
     HeadlessSession session(options);
     if (!session.Start(std::cerr)) return 2;
     while (!session.Finished())
         session.StepFrame();
+    session.StopRecording();
     // The app quits here: the save is written as on a device.
     engine::Engine::Get().BroadcastApplicationQuit();
 
     if (!options.dumpPath.empty() &&
-        !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level})) {
+        (!WriteStepDumps(session, options.dumpPath) ||
+         !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level}))) {
         return 1;
     }
     out << RunSummary(session, options);
@@ -256,7 +545,13 @@ std::string RunSummary(const HeadlessSession& session, const Options& options) {
                   static_cast<unsigned long long>(options.seed),
                   engine::SceneManager::activeSceneName().c_str());
     std::string out = line;
-    if (options.level > 0) out += " level=" + std::to_string(options.level);
+    if (options.level > 0) {
+        out += " level=" + std::to_string(options.level);
+        out += std::string(" result=") + LevelResultName();
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, " level_time=%.3f", session.levelSeconds());
+        out += seconds;
+    }
     out += "\n";
     return out;
 }

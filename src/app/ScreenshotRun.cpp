@@ -1,9 +1,11 @@
 #include "ScreenshotRun.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "HeadlessRun.h"
+#include "ScreenOpener.h"
 #include "StateDump.h"
 #include "engine/DrawList.h"
 #include "platform/sdl/FontLocator.h"
@@ -38,17 +40,31 @@ bool Render(const Options& given, std::vector<std::uint8_t>& rgba, std::ostream&
     }
     HeadlessSession session(options);
     if (!session.Start(err)) return false;
-    while (!session.Finished())
+    // Only the last frame is drawn: the frames before it build no draw list. An
+    // opened screen gets its last 90 frames to pop in and tick once.
+    const bool drawing = engine::DrawListBuilder::enabled();
+    engine::DrawListBuilder::SetEnabled(false);
+    const int openAt = options.openScreen.empty() ? -1 : std::max(0, options.frames - 90);
+    for (int frame = 0; !session.Finished(); ++frame) {
+        if (frame == openAt && !OpenScreenForPicture(options.openScreen)) {
+            engine::DrawListBuilder::SetEnabled(drawing);
+            err << "cubesiege: cannot open " << options.openScreen << "\n";
+            return false;
+        }
         session.StepFrame();
+    }
+    session.StopRecording();
+    engine::DrawListBuilder::SetEnabled(drawing);
     // The finished frame's list, drawn at full quality.
     target.renderer().SetRasterBudget(0);
-    target.renderer().Draw(engine::DrawList::Current());
+    target.renderer().Draw(engine::DrawListBuilder::Build());
     if (!target.ReadPixels(rgba)) {
         err << "cubesiege: cannot read the picture back\n";
         return false;
     }
     if (!options.dumpPath.empty() &&
-        !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level})) {
+        (!WriteStepDumps(session, options.dumpPath) ||
+         !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level}))) {
         err << "cubesiege: cannot write the dump " << options.dumpPath << "\n";
         return false;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "EditorRun.h"
 #include "HeadlessRun.h"
 #include "StateDump.h"
 #include "engine/AudioPlayer.h"
@@ -111,9 +112,12 @@ int RunWindowed(const Options& options, std::ostream& out) {
                 FollowSoundSwitches();
                 window.Present();
             }
+            session.StopRecording();
+            KeepUnsavedEdits(out);
             engine.BroadcastApplicationQuit();
             if (!options.dumpPath.empty() &&
-                !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level})) {
+                (!WriteStepDumps(session, options.dumpPath) ||
+                 !WriteStateDump(options.dumpPath, DumpContext{options.seed, options.level}))) {
                 code = 1;
             } else {
                 out << RunSummary(session, options);

@@ -5,12 +5,16 @@
 #include "engine/Object.h"
 
 namespace engine {
+class GameObject;
+class SpriteRenderer;
 class Transform;
-}
+}  // namespace engine
 
 // The beam of a colour ball (template "Effect/BallEffect"): a strip of unit length
 // stretched from StartTr to EndTr. The board's colour ball and the balls of the skill
-// cards both use it.
+// cards both use it. The beam grows from the ball to its target, holds, and fades out
+// as the hit it shows lands (`hitSeconds` after Init); the sparkle at its end lights
+// when the beam arrives.
 class BallEffect : public engine::Component {
 public:
     static constexpr const char* kTemplatePath = "Prefabs/Effect/BallEffect";
@@ -23,6 +27,10 @@ public:
     // Follow the two ends every frame.
     bool isChange = true;
     bool isCard = false;
+    // Game seconds from Init to the hit the beam shows.
+    float hitSeconds = 0.5f;
+    static constexpr float kGrowSeconds = 0.18f;
+    static constexpr float kFadeSeconds = 0.15f;
 
     // Places the two ends at these world positions and stretches the strip.
     void Init(engine::Vector3 startPos, engine::Vector3 endPos, bool isCard);
@@ -32,4 +40,13 @@ public:
     void Change();
 
     void Update() override;
+
+    // How far the beam has grown (0 to 1) and how opaque it is (0 to 1), by its age.
+    static float GrowAt(float age, float hitSeconds);
+    static float OpacityAt(float age, float hitSeconds);
+
+private:
+    void ApplyLook();
+    float age_ = 0;
+    float baseAlpha_ = 1;
 };

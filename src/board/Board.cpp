@@ -273,7 +273,7 @@ void Board::FireBullets(const std::vector<Cell*>& cells) {
 }
 
 void Board::DealSkillCard(SkillCardType type, std::optional<BallCombineInfo> info) {
-    if (SkillCardPanel* hand = SkillCardPanel::getInst()) {
+    if (SkillCardHand* hand = SkillCardHand::getInst()) {
         hand->CreatSkillCareItem(type, info);
         return;
     }
@@ -411,8 +411,11 @@ void Board::CombineSkill2(Cell* cell, SkillCardType sillType, Cell* combineCell,
     TimerTool::OpenOnce(kCombineLookDelay, [board, beams, tappedObject, colorCells, changeType] {
         Board* self = board.get();
         if (!self) return;
-        if (BallCubeItem* ballLook = beams.get())
+        if (BallCubeItem* ballLook = beams.get()) {
+            // The beams last until the cubes they point at turn.
+            ballLook->beamSeconds = kConversionDelay;
             ballLook->EffectPlay(&colorCells, SkillCardType::None);
+        }
         self->InvoExplodesPecialIE =
             self->StartCoroutine(self->InvoExplodesPecial(colorCells, changeType, tappedObject));
     });

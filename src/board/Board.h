@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "board/Direction.h"
-#include "board/items/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "lane/BallCombineInfo.h"
-#include "lane/SkillCardPanel.h"
-#include "lane/SkillCardType.h"
+#include "lane/SkillCardHand.h"
+#include "types/BallCombineInfo.h"
+#include "types/ItemEnums.h"
+#include "types/SkillCardType.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/Direction.h"
-#include "board/items/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "types/ItemEnums.h"
 
 namespace engine {
 class TextMesh;

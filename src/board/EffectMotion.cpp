@@ -6,6 +6,7 @@
 #include "board/Cell.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/TweenShortcuts.h"
 
 namespace effect_motion {
 
@@ -15,7 +16,18 @@ float Divide(float value, float scale) {
     return std::fabs(scale) > engine::Mathf::Epsilon ? value / scale : 0.0f;
 }
 
+constexpr float kLayerPopGrowth = 1.18f;
+constexpr float kLayerPopSeconds = 0.2f;
+
 }  // namespace
+
+void LayerPop(engine::Transform* t) {
+    if (!t) return;
+    engine::KillTweensOf(t, true);
+    const engine::Vector3 rest = t->localScale;
+    t->localScale = rest * kLayerPopGrowth;
+    engine::DOScale(t, rest, kLayerPopSeconds).SetEase(engine::Ease::OutQuad);
+}
 
 void MoveByWorld(engine::Transform* t, float dx, float dy) {
     if (!t) return;

@@ -25,6 +25,10 @@ void PlaceAtWorld(engine::Transform* t, engine::Vector3 world);
 // Hides the object when it is shown; true when it was hidden now.
 bool HideOnce(engine::GameObject* go);
 
+// The short swell of a picture that just lost a layer: it grows a little and
+// settles back to its scale in 0.2 s. A swell still running is finished first.
+void LayerPop(engine::Transform* t);
+
 // The world rectangle the board's cells cover (their outer edges).
 struct Bounds {
     float minX = 0;

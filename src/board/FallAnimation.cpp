@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "board/Board.h"
 #include "board/Cell.h"
 #include "board/items/Item.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -62,25 +59,6 @@ void FallAnimation::Fall() {
         _vel = _startVel;
     }
     mover->SetPosition(position);
-    FadeInAboveBoard(position.y);
-}
-
-void FallAnimation::FadeInAboveBoard(float y) {
-    const Cell* target = TargetCell.get();
-    const ::Board* board = target ? target->Board : nullptr;
-    const Cell* top = board ? board->CellAt(target->X, ::Board::Rows - 1) : nullptr;
-    const Cell* below = board ? board->CellAt(target->X, ::Board::Rows - 2) : nullptr;
-    if (!top || !below) return;
-    // New cubes start above the board: they show as they slide in over its top edge.
-    float cell = top->transform()->position().y - below->transform()->position().y;
-    float topEdge = top->transform()->position().y + cell / 2;
-    float alpha = std::clamp((topEdge + cell / 2 - y) / cell, 0.0f, 1.0f);
-    if (alpha >= 1 && !_fading) return;
-    _fading = alpha < 1;
-    for (engine::SpriteRenderer* r :
-         Mover()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        r->color.a = alpha;
-    }
 }
 
 engine::Transform* FallAnimation::Mover() const {

@@ -47,9 +47,6 @@ public:
     void Fall();
 
 private:
-    // Fades the item in while it slides over the board's top edge.
-    void FadeInAboveBoard(float y);
-    bool _fading = false;
     bool Accept(Cell* targetCell);
     engine::Transform* Mover() const;
 };

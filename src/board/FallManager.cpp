@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "types/PassThrough.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void FallManager::DoFills() {
             continue;
         }
         const int pass = PassThroughOf(top);
-        if (pass != 2 && pass != 3) continue;
+        if (!PassThrough::LetsCubesThrough(pass)) continue;
         // New cubes enter under the pass-through items that hang from the top row,
         // but never lower than row 1.
         for (Cell* below = cell->FirstCellBelow; below && below->Y >= 1;

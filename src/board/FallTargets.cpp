@@ -3,6 +3,7 @@
 #include "board/Cell.h"
 #include "board/items/CombineItemBase.h"
 #include "board/items/Item.h"
+#include "types/PassThrough.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ int PassThroughOf(const Cell* cell) {
 bool FallTargets::LetsThrough(int passThrough, const Item* faller) {
     const ItemType type = faller ? faller->GetItemType() : ItemType::None;
     if (type == ItemType::NormalColorCube || type == ItemType::SkillItem) {
-        return passThrough == 2 || passThrough == 3;
+        return PassThrough::LetsCubesThrough(passThrough);
     }
-    return passThrough == 1 || passThrough == 3;
+    return passThrough == PassThrough::NonCubes || passThrough == PassThrough::Everything;
 }
 
 Cell* FallTargets::GetFallTarget(Cell* cell) {

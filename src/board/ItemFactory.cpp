@@ -1,5 +1,7 @@
 #include "board/ItemFactory.h"
 
+#include "board/Board.h"
+#include "board/EffectMotion.h"
 #include "board/ImageLibrary.h"
 #include "board/ItemPanel.h"
 #include "board/ItemPanelBase.h"
@@ -24,6 +26,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/GameMgr.h"
 
@@ -86,6 +89,19 @@ void WarnCannotCreate(const char* typeName) {
 void ToOrigin(engine::GameObject* go) {
     go->transform()->SetPosition(engine::Vector3::zero());
     go->transform()->SetRotation(engine::Quaternion::identity());
+}
+
+// New items enter from above the board and slide in under its top edge: the item's
+// picture is cut at the cells' outer edges. What flies out of the board (rocket
+// flights, blast rings, bursts) has renderers of its own and stays uncut.
+void ClipToBoard(const ItemBase& itemBase, const engine::Transform* parent) {
+    engine::SpriteRenderer* picture = itemBase.Picture.get();
+    const Board* board = parent ? parent->gameObject()->GetComponentInParent<Board>() : nullptr;
+    if (!picture || !board) return;
+    if (const auto bounds = effect_motion::BoardBounds(board)) {
+        picture->clipRect =
+            engine::Rect::MinMaxRect(bounds->minX, bounds->minY, bounds->maxX, bounds->maxY);
+    }
 }
 
 }  // namespace
@@ -186,8 +202,15 @@ Item* ItemFactory::CreateItem(const ItemInfo& itemInfo, engine::Transform* paren
 
     const bool small =
         itemInfo.itemType == ItemType::SkillItem || itemInfo.itemType == ItemType::Zombied;
-    const float scale = small ? kSpecialItemScale : CellItemScale();
+    float scale = CellItemScale();
+    if (small) {
+        // A fixed size in the world, whether the item is made in its cell (a blast
+        // leaves it there) or among the board's items (the layout places it).
+        const float parentScale = parent ? parent->lossyScale().x : 1.0f;
+        scale = parentScale > 0 ? kSpecialItemScale / parentScale : kSpecialItemScale;
+    }
     go->transform()->localScale = {scale, scale, 0};
+    ClipToBoard(*itemBase, parent);
     return item;
 }
 

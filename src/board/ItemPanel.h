@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "board/items/ItemEnums.h"
 #include "config/ItemPanelProps.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "types/ItemEnums.h"
 
 namespace engine {
 class SpriteRenderer;

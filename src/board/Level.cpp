@@ -7,6 +7,7 @@
 #include "board/Cell.h"
 #include "board/EditorLevelMgr.h"
 #include "board/FallManager.h"
+#include "board/GameBorder.h"
 #include "board/ImageLibrary.h"
 #include "board/ItemFactory.h"
 #include "board/ItemPanel.h"
@@ -18,9 +19,12 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/GameMgr.h"
 #include "game/UseStagePropInfo.h"
+#include "lane/RunWayPanel.h"
+#include "types/PropType.h"
 
 namespace {
 
@@ -28,8 +32,6 @@ constexpr int kSize = 8;
 // Draws GetRandomCell makes before it gives up.
 constexpr int kRandomCellDraws = 64;
 constexpr float kEditorStartDelay = 1.0f;
-const engine::Vector3 kBordersPosition{-4.58f, -4.27f, 0};
-constexpr float kBordersScale = 1.03f;
 
 struct Offset {
     int dx;
@@ -140,8 +142,11 @@ void Level::LevelStart() {
     PrepareBoard();
     PrepareLevel(LevelNoo);
     StartFalls();
-    // The lanes start here (RunWayPanel.Init on the screen manager's lane panel) once
-    // the lane field and the screen manager exist.
+    if (RunWayPanel* lanes = RunWayPanel::getInst()) {
+        lanes->Init();
+    } else {
+        engine::Log::Error("Level: no lane field; no wave starts");
+    }
 }
 
 void Level::PrepareBoard() {
@@ -205,7 +210,13 @@ void Level::PrepareLevel(int levelNo) {
         }
     }
 
-    UseProps();
+    // A tutorial board is laid out for its script: a prop could replace a guided cube.
+    if (LevelNoo >= 1 && LevelNoo < kFirstUnguidedLayout) {
+        engine::Log::Info("Level: layout " + std::to_string(LevelNoo) +
+                          " is a tutorial board; no props are placed");
+    } else {
+        UseProps();
+    }
     StartCoroutine(startCreateCor(std::move(allCells)));
 }
 
@@ -236,6 +247,9 @@ std::unique_ptr<LevelData> Level::CheckLevelData(std::unique_ptr<LevelData> leve
                 fits = fits && OnBoard(x + o.dx, y + o.dy);
             if (!fits) {
                 engine::Log::Error(OffBoardError(info.itemType));
+                engine::Log::Error(std::string(ToString(info.itemType)) + " at [" +
+                                   std::to_string(x) + ", " + std::to_string(y) +
+                                   "] reaches past the edge of the board; it is left out");
                 grid[x][y] = ItemInfo{};
                 continue;
             }
@@ -271,7 +285,7 @@ void Level::UseProps() {
 }
 
 void Level::UseBoostProps(const PropItemExcelProps& boost) {
-    if (boost.type != kBoardPropBoostType) return;
+    if (boost.type != PropType::PropBuff) return;
     for (const auto& entry : boost.propLists) {
         if (!entry) continue;
         for (int n = 0; n < entry->num; ++n)
@@ -283,14 +297,14 @@ void Level::StartAutoUseProp(int id) {
     ItemInfo info;
     info.itemType = ItemType::SkillItem;
     switch (id) {
-        case kPropRocket:
+        case BoardProp::Rocket:
             if (!board) return;
             info.itemSkillType = board->GetItemTypeRocket();
             break;
-        case kPropBomb:
+        case BoardProp::Bomb:
             info.itemSkillType = ItemSkillType::Bomb;
             break;
-        case kPropBall:
+        case BoardProp::BallCube:
             info.itemColor = ItemColor::Blue;
             info.itemSkillType = ItemSkillType::BallCube;
             break;
@@ -349,13 +363,45 @@ void Level::StopFalls() {
 
 engine::Coroutine Level::startCreateCor(std::vector<Cell*> cellLst) {
     co_await engine::WaitForEndOfFrame{};
-    // Each cell gets its border piece here (setBoradBorder(cell, createBorder(cell,
-    // kBorderSize))) once the board borders exist.
-    if (!borders) borders = FindBorders(cellLst);
-    if (engine::Transform* container = borders.get()) {
-        container->localPosition = kBordersPosition;
-        container->localScale = {kBordersScale, kBordersScale, kBordersScale};
+    for (Cell* cell : cellLst)
+        setBoradBorder(cell, createBorder(cell, kBorderSize));
+    // A hole shows no tile; the outline draws its edge, and the flat frame behind the
+    // cells, which would fill it, goes.
+    bool anyHole = false;
+    for (Cell* cell : cellLst) {
+        const Item* item = cell ? cell->Item() : nullptr;
+        if (!item || item->GetItemType() != ItemType::Blank) continue;
+        anyHole = true;
+        if (auto* tile = cell->gameObject()->GetComponent<engine::SpriteRenderer>())
+            tile->SetEnabled(false);
     }
+    if (::Board* b = board.get(); b && anyHole && borders) {
+        if (engine::SpriteRenderer* frame = b->borderSpr.get()) frame->SetEnabled(false);
+    }
+}
+
+GameBorder* Level::createBorder(Cell* cell, float size) {
+    if (!cell) return nullptr;
+    if (!borders) borders = FindBorders({cell});
+    engine::Transform* container = borders.get();
+    if (!container) return nullptr;
+    ResourcesMgr* resources = ResourcesMgr::getInst();
+    engine::GameObject* go = resources ? resources->getPrefab("Border/GameBorder (1)") : nullptr;
+    if (!go) return nullptr;
+    go->transform()->SetParent(container, true);
+    go->transform()->localPosition = cell->transform()->localPosition;
+    go->transform()->localRotation = engine::Quaternion::identity();
+    go->transform()->localScale = {size, size, size};
+    GameBorder* border = go->GetComponent<GameBorder>();
+    if (!border) border = go->AddComponent<GameBorder>();
+    border->master = cell;
+    return border;
+}
+
+void Level::setBoradBorder(Cell* cell, GameBorder* gameBorder) {
+    if (!cell || !gameBorder) return;
+    const BorderNeighbourhood around = NeighbourhoodOf(*cell);
+    gameBorder->Show(ComputeBorderPieces(around), around.hole);
 }
 
 engine::Transform* Level::FindBorders(const std::vector<Cell*>& cells) const {

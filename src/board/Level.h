@@ -15,6 +15,7 @@ class Transform;
 class Board;
 class Cell;
 class FallManager;
+class GameBorder;
 class ImageLibrary;
 class Item;
 class ParticleLibrary;
@@ -28,13 +29,9 @@ struct PropItemExcelProps;
 class Level : public engine::Component {
 public:
     static constexpr const char* kLevelEditorScene = "LevelEditor";
-    // Board props: the rocket, the bomb and the colour ball.
-    static constexpr int kPropRocket = 1;
-    static constexpr int kPropBomb = 2;
-    static constexpr int kPropBall = 3;
-    // Prop records of this type place board props while their boost runs.
-    static constexpr int kBoardPropBoostType = 5;
     static constexpr float kBorderSize = 1.082f;
+    // Layouts 1 to 6 are the tutorial's boards.
+    static constexpr int kFirstUnguidedLayout = 7;
 
     // Set in the scene.
     engine::Ref<::Board> board;
@@ -88,9 +85,12 @@ public:
     void StartFalls();
     void StopFalls();
 
-    // One frame after the board fill: the border pass over `cellLst`, then the border
-    // container is put in place.
+    // One frame after the board fill: the border pass over `cellLst`.
     engine::Coroutine startCreateCor(std::vector<Cell*> cellLst);
+    // A border piece for `cell` under the container "Borders"; none without one.
+    GameBorder* createBorder(Cell* cell, float size);
+    // Shows the pieces that outline `cell` and its neighbours' holes.
+    void setBoradBorder(Cell* cell, GameBorder* gameBorder);
 
 private:
     // The level start proper: layout number, factory, board, layout, falls, lanes.

@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "board/items/ItemEnums.h"
 #include "board/items/ItemInfo.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
+#include "types/ItemEnums.h"
 
 // The grid description of one level: what each cell holds when the level starts,
 // and the source of the items that refill the board. The caller owns it.

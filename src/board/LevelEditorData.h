@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "types/WaveType.h"
 
 class LevelJson;
 class WaveInfo;
@@ -24,7 +25,7 @@ class LevelEditorData {
 public:
     enum class ItemPanel : std::int32_t { Empty = 0, Border = 1 };
     enum class LevelDifficulty : std::int32_t { Easy = 1, Normal = 2, Hard = 3, SuperHard = 4 };
-    enum class WaveType : std::int32_t { Normal = 1, Boss = 2 };
+    using WaveType = ::WaveType;
     enum class ItemPiece : std::int32_t {
         Empty = 0,
         GreenCube = 1,

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "board/EditorLevelMgr.h"
+#include "engine/JsonText.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -25,9 +26,7 @@ std::string FloatText(float value) {
 
 // A short rendering of an offending JSON value for messages.
 std::string ValueText(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+    return engine::JsonValueText(value, 40);
 }
 
 std::string VectorText(engine::Vector3 v) {
@@ -110,35 +109,6 @@ const char* PieceName(Piece piece) {
     return "?";
 }
 
-// The cells a multi-cell obstacle covers besides its anchor, as (dx, dy).
-std::vector<std::pair<int, int>> CoveredOffsets(Piece piece) {
-    switch (piece) {
-        case Piece::Cockhorse:
-            return {{1, 0}, {0, -1}, {1, -1}};
-        case Piece::RollingLog2:
-            return {{1, 0}};
-        case Piece::RollingLog3:
-            return {{1, 0}, {2, 0}};
-        default:
-            return {};
-    }
-}
-
-// Keeps the JSON syntax error's message without the parser throwing it.
-struct MessageSax : nlohmann::detail::json_sax_dom_parser<json> {
-    using json_sax_dom_parser::json_sax_dom_parser;
-    std::string message;
-
-    template <class Exception>
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
-                     const Exception& ex) {
-        message = ex.what();
-        // "[json.exception.parse_error.101] parse error at line 3, ..." → "parse error at ..."
-        if (auto pos = message.find("] "); pos != std::string::npos) message.erase(0, pos + 2);
-        return false;
-    }
-};
-
 class AssetReader {
 public:
     AssetReader(std::string_view file, std::vector<LevelProblem>& problems)
@@ -160,7 +130,7 @@ public:
                 Report(prefix + it.key(),
                        "the monster id of each kind is fixed (1 to 6) and not authored; ignored");
             } else {
-                Report(prefix + it.key(), "unknown field; ignored");
+                Report(prefix + engine::ShortText(it.key()), "unknown field; ignored");
             }
         }
     }
@@ -447,7 +417,7 @@ std::vector<LevelEditorData::ItemSavePiece> ReadPieces(AssetReader& r, const jso
         if (!ReadPlaced(r, obj, at, common)) continue;
         engine::Vector2 anchor = EditorLevelMgr::getStandePos(common.position);
         bool fits = true;
-        for (auto [dx, dy] : CoveredOffsets(kind)) {
+        for (auto [dx, dy] : LevelJson::CoveredOffsets(kind)) {
             engine::Vector2 part{anchor.x + static_cast<float>(dx),
                                  anchor.y + static_cast<float>(dy)};
             if (!EditorLevelMgr::IsOnBoard(part)) {
@@ -477,6 +447,20 @@ nlohmann::ordered_json VectorJson(engine::Vector3 v) {
 }
 
 }  // namespace
+
+std::vector<std::pair<int, int>> LevelJson::CoveredOffsets(LevelEditorData::ItemPiece piece) {
+    using Piece = LevelEditorData::ItemPiece;
+    switch (piece) {
+        case Piece::Cockhorse:
+            return {{1, 0}, {0, -1}, {1, -1}};
+        case Piece::RollingLog2:
+            return {{1, 0}};
+        case Piece::RollingLog3:
+            return {{1, 0}, {2, 0}};
+        default:
+            return {};
+    }
+}
 
 std::string LevelProblem::ToString() const {
     return file + ": " + field + ": " + message;
@@ -560,14 +544,14 @@ std::optional<LevelEditorData> LevelJson::FromJson(const json& doc, std::string_
 
 std::optional<LevelEditorData> LevelJson::FromText(std::string_view text, std::string_view file,
                                                    std::vector<LevelProblem>& problems) {
-    json doc;
-    MessageSax sax(doc, false);
-    if (!json::sax_parse(text, &sax)) {
-        problems.push_back({std::string(file), "(document)",
-                            "not valid JSON: " + sax.message + "; asset skipped"});
+    std::string problem;
+    std::optional<json> doc = engine::ParseJsonText(text, &problem);
+    if (!doc) {
+        problems.push_back(
+            {std::string(file), "(document)", "not valid JSON: " + problem + "; asset skipped"});
         return std::nullopt;
     }
-    return FromJson(doc, file, problems);
+    return FromJson(*doc, file, problems);
 }
 
 nlohmann::ordered_json LevelJson::ToJson(const LevelEditorData& data) {
@@ -621,6 +605,87 @@ nlohmann::ordered_json LevelJson::ToJson(const LevelEditorData& data) {
     }
     doc["itemPiece"] = std::move(pieces);
     return doc;
+}
+
+namespace {
+// A vector element: whole numbers without a decimal point.
+std::string VectorElementText(float v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e9f)
+        return std::to_string(static_cast<long long>(v));
+    return FloatText(v);
+}
+
+// A wave number: "0", "7.0", "1.5".
+std::string WaveNumberText(float v) {
+    if (v == 0) return "0";
+    std::string t = FloatText(v);
+    if (t.find_first_of(".eE") == std::string::npos && t.find_first_of("ni") == std::string::npos)
+        t += ".0";
+    return t;
+}
+
+std::string ShippedVector(engine::Vector3 v) {
+    return "[" + VectorElementText(v.x) + ", " + VectorElementText(v.y) + ", " +
+           VectorElementText(v.z) + "]";
+}
+
+std::string Quoted(const std::string& s) {
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+template <class Placed>
+std::string ShippedPlaced(const char* kindKey, int kind, const Placed& p) {
+    return std::string("{\"") + kindKey + "\": " + std::to_string(kind) +
+           ", \"type\": " + std::to_string(static_cast<int>(p.type())) +
+           ", \"position\": " + ShippedVector(p.position()) +
+           ", \"rotation\": " + ShippedVector(p.rotation()) +
+           ", \"scale\": " + ShippedVector(p.scale()) +
+           ", \"itemLayer\": " + std::to_string(p.itemLayer()) +
+           ", \"itemTag\": " + Quoted(p.itemTag()) + "}";
+}
+
+// "[\n    a,\n    b\n  ]", or "[]" when empty.
+std::string ShippedList(const std::vector<std::string>& items) {
+    if (items.empty()) return "[]";
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += "    " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
+    return out + "  ]";
+}
+}  // namespace
+
+std::string LevelJson::ToShippedText(const LevelEditorData& data) {
+    std::vector<std::string> waves, panels, pieces;
+    for (const WaveInfo& w : data.waveList) {
+        std::string counts;
+        for (int c : w.monsterCount)
+            counts += (counts.empty() ? "" : ", ") + std::to_string(c);
+        waves.push_back("{\"moveSpeedFactor\": " + WaveNumberText(w.moveSpeedFactor) +
+                        ", \"minSpawnDelay\": " + WaveNumberText(w.minSpawnDelay) +
+                        ", \"maxSpawnDelay\": " + WaveNumberText(w.maxSpawnDelay) +
+                        ", \"minRandomRoadTime\": " + WaveNumberText(w.minRandomRoadTime) +
+                        ", \"maxRandomRoadTime\": " + WaveNumberText(w.maxRandomRoadTime) +
+                        ", \"waveType\": " + std::to_string(static_cast<int>(w.waveType)) +
+                        ", \"bossId\": " + std::to_string(w.bossId) + ", \"bossHp\": " +
+                        std::to_string(w.bossHp) + ", \"monsterCount\": [" + counts + "]}");
+    }
+    for (const auto& p : data.itemPanels)
+        panels.push_back(ShippedPlaced("itemPanelType", static_cast<int>(p.itemPanelType()), p));
+    for (const auto& p : data.itemPiece)
+        pieces.push_back(ShippedPlaced("itemPieceType", static_cast<int>(p.itemPieceType()), p));
+    std::string out = "{\n";
+    out += "  \"editorName\": " + Quoted(data.editorName) + ",\n";
+    out += "  \"tileSize\": " + ShippedVector(data.tileSize) + ",\n";
+    out += "  \"width\": " + std::to_string(data.width) + ",\n";
+    out += "  \"length\": " + std::to_string(data.length) + ",\n";
+    out += "  \"maxAttackers\": " + std::to_string(data.maxAttackers) + ",\n";
+    out += "  \"waveList\": " + ShippedList(waves) + ",\n";
+    out +=
+        "  \"levelDifficulty\": " + std::to_string(static_cast<int>(data.levelDifficulty)) + ",\n";
+    out += "  \"itemPanels\": " + ShippedList(panels) + ",\n";
+    out += "  \"itemPiece\": " + ShippedList(pieces) + "\n";
+    out += "}\n";
+    return out;
 }
 
 std::optional<int> LevelJson::LevelNumberOfName(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,8 +71,18 @@ public:
     static std::optional<LevelEditorData> FromText(std::string_view text, std::string_view file,
                                                    std::vector<LevelProblem>& problems);
 
+    // The cells a multi-cell obstacle covers besides its anchor, as (dx, dy); none for
+    // any other piece.
+    static std::vector<std::pair<int, int>> CoveredOffsets(LevelEditorData::ItemPiece piece);
+
     // The asset in the format above, every field written, keys in field order.
     static nlohmann::ordered_json ToJson(const LevelEditorData& data);
+
+    // The asset as the shipped level files lay it out: one top-level field a line,
+    // one wave, panel or piece a line, ", " and ": " between items; vectors with their
+    // whole numbers as integers ("[1, 0, 8]"), wave numbers with a decimal point
+    // ("7.0") except a zero ("0"). A shipped file read and written again is unchanged.
+    static std::string ToShippedText(const LevelEditorData& data);
 
     // The level number of an asset name: every non-digit deleted, the rest read as a
     // decimal number ("Level_007" is 7). None when no digit is left or it is too big.

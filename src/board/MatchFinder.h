@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "board/items/ItemEnums.h"
-#include "lane/SkillCardType.h"
+#include "types/ItemEnums.h"
+#include "types/SkillCardType.h"
 
 class Board;
 class Cell;

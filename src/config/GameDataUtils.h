@@ -85,6 +85,10 @@ public:
     // The game's timestamp: local date and time in whole seconds since
     // 0001-01-01 00:00:00 (proleptic Gregorian).
     static std::int64_t getCurDayTotalSeconds();
+    // 9999-12-31 23:59:59 as a game timestamp: the last one the calendar shows.
+    static constexpr std::int64_t kLatestTimestamp = 315537897599;
+    // True for a game timestamp from 0001-01-01 00:00:00 to kLatestTimestamp.
+    static constexpr bool IsTimestamp(std::int64_t t) { return t >= 0 && t <= kLatestTimestamp; }
     // Local date and time in 100-nanosecond units since the same epoch.
     static std::int64_t getCurTicks();
     // Seconds (with fraction) since 1970-01-01 00:00:00 UTC.

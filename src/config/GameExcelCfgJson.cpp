@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "config/GameExcelCfgFields.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -15,113 +17,6 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
-
-// --- Field lists, shared by reading and writing ---
-// `v` is a FieldReader or a FieldWriter, `r` the record (const when writing).
-
-template <class V, class R>
-void ItemPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Text("nameEng", r.nameEng);
-    v.Text("nameChs", r.nameChs);
-    v.Int("space", r.space);
-    v.Text("des", r.des);
-    v.Int("if_down", r.if_down);
-    v.Int("clean_type", r.clean_type);
-    v.Int("if_superpose", r.if_superpose);
-    v.Int("clean_time", r.clean_time);
-    v.Int("if_pass_through", r.if_pass_through);
-    v.Int("if_destory", r.if_destory);
-    v.Int("isMatchable", r.isMatchable);
-}
-
-template <class V, class R>
-void ItemPanelPropsFields(V& v, R& r) {
-    v.Nested("itemProps", *r.itemProps, [](auto& sub, auto& item) { ItemPropsFields(sub, item); });
-    v.Int("isAffectItemDown", r.isAffectItemDown);
-}
-
-template <class V, class R>
-void MonsterPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Text("nameEng", r.nameEng);
-    v.Text("nameChs", r.nameChs);
-    v.Int("hp", r.hp);
-    v.Float("speed", r.speed);
-    v.Int("defense", r.defense);
-    v.Text("des", r.des);
-    v.Text("iconPath", r.iconPath);
-}
-
-template <class V, class R>
-void BuffPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Text("nameEng", r.nameEng);
-    v.Text("nameChs", r.nameChs);
-    v.Text("effect", r.effect);
-    v.Float("number", r.number);
-    v.Float("buffTime", r.buffTime);
-    v.Enum("buffOverlapType", r.buffOverlapType);
-    v.Enum("buffCalculateType", r.buffCalculateType);
-}
-
-template <class V, class R>
-void BossSkillCardPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Text("skillCardName", r.skillCardName);
-    v.Int("Ad", r.Ad);
-    v.Text("des", r.des);
-    v.Text("release_position", r.release_position);
-}
-
-template <class V, class R>
-void GameDetailPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Text("nameEng", r.nameEng);
-    v.Text("nameChs", r.nameChs);
-    v.Float("number", r.number);
-    v.Text("des", r.des);
-}
-
-template <class V, class R>
-void PropItemExcelPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Int("type", r.type);
-    v.Int("useType", r.useType);
-    v.Float("price", r.price);
-    v.PropList("propLists", r.propLists);
-    v.Float("rewardStageNum", r.rewardStageNum);
-    v.Float("rewardTime", r.rewardTime);
-    v.Int("prop_num", r.prop_num);
-    v.Int("imageId", r.imageId);
-    v.Int("nameId", r.nameId);
-}
-
-template <class V, class R>
-void ActivityExcelPropsFields(V& v, R& r) {
-    v.Int("id", r.id);
-    v.Enum("type", r.type);
-    v.Int("goalTime", r.goalTime);
-    v.Enum("goalType", r.goalType);
-    v.Int("goalNum", r.goalNum);
-    v.Int("rewardGold", r.rewardGold);
-    v.PropList("propLists", r.propLists);
-    v.Int("titleNameId", r.titleNameId);
-    v.Int("acivityDesId", r.acivityDesId);
-}
-
-template <class V, class R>
-void LanguageInfoFields(V& v, R& r) {
-    v.Int("Id", r.Id);
-    v.TextPair("languageLst", r.languageLst);
-}
-
-template <class V, class R>
-void GuideInfoFields(V& v, R& r) {
-    v.Int("curLevel", r.curLevel);
-    v.Int("targetLevel", r.targetLevel);
-    v.IntList("dialogMsgIdList", r.dialogMsgIdList);
-}
 
 // --- Reading ---
 
@@ -216,6 +111,9 @@ public:
         sub.WarnUnknownOfReadKeys();
     }
 
+    // Sheet-only columns have no key in the asset.
+    void UnreadColumns(int) {}
+
     // Logs a warning for every key of the object that no field read.
     void WarnUnknownOfReadKeys() { WarnUnknown(readKeys_); }
 
@@ -229,8 +127,8 @@ private:
             for (const std::string& k : known)
                 found = found || k == it.key();
             if (!found) {
-                engine::Log::Warning(where_ + ": unknown field \"" + path_ + it.key() +
-                                     "\" ignored");
+                engine::Log::Warning(where_ + ": unknown field \"" + path_ +
+                                     engine::ShortText(it.key()) + "\" ignored");
             }
         }
     }
@@ -320,8 +218,8 @@ public:
         }
         for (auto k = it->begin(); k != it->end(); ++k) {
             if (k.key() != listField) {
-                engine::Log::Warning(asset_ + ": " + name + ": unknown field \"" + k.key() +
-                                     "\" ignored");
+                engine::Log::Warning(asset_ + ": " + name + ": unknown field \"" +
+                                     engine::ShortText(k.key()) + "\" ignored");
             }
         }
         out.clear();
@@ -349,7 +247,8 @@ public:
             for (const std::string& k : known_)
                 found = found || k == it.key();
             if (!found) {
-                engine::Log::Warning(asset_ + ": unknown container \"" + it.key() + "\" ignored");
+                engine::Log::Warning(asset_ + ": unknown container \"" +
+                                     engine::ShortText(it.key()) + "\" ignored");
             }
         }
     }
@@ -406,6 +305,7 @@ public:
             arr.push_back(i < list.size() ? list[i] : "");
         out_[key] = std::move(arr);
     }
+    void UnreadColumns(int) {}
     template <class R, class Fields>
     void Nested(const char* key, const R& record, Fields fields) {
         ordered_json sub;
@@ -433,7 +333,7 @@ ordered_json WriteContainer(const char* listField, const std::vector<Record>& li
 }
 
 // Wraps a field-list template so it can be passed as a callable.
-#define CS_FIELDS(fn) [](auto& v, auto& r) { fn(v, r); }
+#define CS_FIELDS(fn) [](auto& v, auto& r) { cfgfields::fn(v, r); }
 
 std::string AssetName(std::string_view path) {
     std::size_t slash = path.find_last_of('/');
@@ -534,3 +434,59 @@ ordered_json GameExcelCfgJson::ToJson(const GameExcelCfg& cfg) {
     return doc;
 }
 #undef CS_FIELDS
+
+namespace {
+
+// One value on one line: ", " between items and ": " after keys.
+void WriteCompact(const ordered_json& v, std::string& out) {
+    if (v.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (!first) out += ", ";
+            first = false;
+            out +=
+                ordered_json(it.key()).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+            out += ": ";
+            WriteCompact(it.value(), out);
+        }
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            WriteCompact(v[i], out);
+        }
+        out += ']';
+    } else {
+        out += v.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    }
+}
+
+}  // namespace
+
+std::string GameExcelCfgJson::ToText(const GameExcelCfg& cfg) {
+    ordered_json doc = ToJson(cfg);
+    std::string out = "{\n";
+    std::size_t c = 0;
+    for (auto container = doc.begin(); container != doc.end(); ++container, ++c) {
+        out += "  \"" + container.key() + "\": {\n";
+        for (auto list = container->begin(); list != container->end(); ++list) {
+            out += "    \"" + list.key() + "\": [";
+            if (list->empty()) {
+                out += "]\n";
+                continue;
+            }
+            out += '\n';
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                out += "      ";
+                WriteCompact((*list)[i], out);
+                out += i + 1 < list->size() ? ",\n" : "\n";
+            }
+            out += "    ]\n";
+        }
+        out += c + 1 < doc.size() ? "  },\n" : "  }\n";
+    }
+    out += "}\n";
+    return out;
+}

@@ -48,4 +48,7 @@ public:
 
     // The stored containers in the format above, keys in stored order.
     static nlohmann::ordered_json ToJson(const GameExcelCfg& cfg);
+    // The asset's file form: the containers on their own lines and each record on
+    // one line, so a change to a record shows as a change to one line.
+    static std::string ToText(const GameExcelCfg& cfg);
 };

@@ -23,7 +23,7 @@ int Canvas::sortingLayerValue() const {
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform()->parent(); t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* canvas = dynamic_cast<const Canvas*>(c.get());
+            auto* canvas = detail::AsVisual<const Canvas>(c.get(), detail::VisualKind::Canvas);
             if (canvas && canvas->enabled()) return false;
         }
     }
@@ -34,7 +34,7 @@ Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (const Transform* t = transform()->parent(); t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* canvas = dynamic_cast<Canvas*>(c.get());
+            auto* canvas = detail::AsVisual<Canvas>(c.get(), detail::VisualKind::Canvas);
             if (canvas && canvas->enabled()) root = canvas;
         }
     }

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+namespace detail {
+class Visual;
+}
 class GameObject;
 class Transform;
 class Collider2D;
@@ -69,6 +72,10 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(std::string_view name) const;
 
+    // The component as one of the engine's visuals (renderer, graphic, canvas, canvas
+    // group, rect transform), found once when it is attached; none for the others.
+    detail::Visual* visual() const { return visual_; }
+
 protected:
     // Components that receive no lifecycle calls (the transform) return false.
     virtual bool ReceivesCallbacks() const { return true; }
@@ -78,6 +85,7 @@ private:
     friend class GameObject;
 
     GameObject* gameObject_ = nullptr;
+    detail::Visual* visual_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -143,6 +143,7 @@ void detail::DrawListAccess::EmitWorld(DrawList& list, const detail::WorldEntry&
     it.hierarchyOrder = e.hierarchy;
     it.subOrder = e.sub;
     it.layer = e.object->layer;
+    if (e.renderer->clipRect) it.clip = e.renderer->clipRect;
     SetGeometry(it, e.matrix, pass.worldToScreen);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ struct DrawItem {
     Vector2 scale{1, 1};  // x is negative when mirrored
     Rect rect;
     Color color;  // tint, canvas-group alpha included
+    // World items only: the renderer's clipRect, in world units (the pass's space);
+    // the platform draws none of the item outside it.
+    std::optional<Rect> clip;
 
     std::string resource;  // sprite path, or particle effect name
 
@@ -79,6 +83,9 @@ struct DrawItem {
     bool bestFit = false;
     int bestFitMinSize = 0, bestFitMaxSize = 0;
     bool caret = false;  // a focused input field shows its caret after the text
+    // A ring around the glyphs (width in item units; 0: none).
+    Color textOutline{0, 0, 0, 0};
+    float textOutlineWidth = 0;
 
     // Particle bursts: seconds since the burst began, its length, particle count,
     // particle size and speed in world units, and a seed for the burst's layout.

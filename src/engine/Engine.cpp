@@ -4,6 +4,8 @@
 
 #include "GameObject.h"
 #include "Log.h"
+#include "Random.h"
+#include "Resources.h"
 #include "SceneManager.h"
 #include "Time.h"
 #include "Transform.h"
@@ -50,6 +52,9 @@ void Engine::Reset() {
         e.modules_[k]->OnReset();
     SceneManager::ResetState();
     Time::Reset();
+    Resources::ClearTemplates();
+    Random::Reset();
+    Log::Clear();
 }
 
 void Engine::RegisterModule(EngineModule* module) {

@@ -25,7 +25,9 @@ class SceneManager;
 class Engine {
 public:
     static Engine& Get();
-    // Frees every object (survivors of scene loads too), clears time and queues.
+    // Frees every object (survivors of scene loads too), clears time and queues, the
+    // registered templates and the kept log lines, and puts the random source back to
+    // its state at start-up: what runs next starts as in a fresh process.
     static void Reset();
 
     void Step(float unscaledDeltaTime);

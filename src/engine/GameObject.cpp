@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Log.h"
+#include "Visual.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->visual_ = dynamic_cast<detail::Visual*>(c);
     if (!transform_) {
         transform_ = dynamic_cast<Transform*>(c);
     } else if (dynamic_cast<Transform*>(c)) {

@@ -22,7 +22,7 @@ RectTransform* Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            auto* canvas = dynamic_cast<Canvas*>(c.get());
+            auto* canvas = detail::AsVisual<Canvas>(c.get(), detail::VisualKind::Canvas);
             if (canvas && canvas->enabled()) return canvas;
         }
     }

@@ -297,6 +297,14 @@ void Input::PushPointer(PointerAction action, float x, float y, int pointerId) {
     State().queue.push_back({RawKind::Pointer, action, false, pointerId, x, y});
 }
 
+void Input::QueuedPointerDowns(std::vector<Vector2>& out, int pointerId) {
+    out.clear();
+    for (const RawEvent& e : State().queue) {
+        if (e.kind == RawKind::Pointer && e.action == PointerAction::Down && e.id == pointerId)
+            out.push_back({e.x, e.y});
+    }
+}
+
 void Input::PushMouseButton(int button, bool down) {
     EnsureModule();
     if (button == 0) {

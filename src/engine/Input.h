@@ -138,6 +138,9 @@ public:
     // UTF-8 text typed (text-input events); Backspace and Return keys add their
     // own characters to inputString.
     static void PushText(std::string_view utf8);
+    // Where the pointer goes down in the events queued for the next frame, in order
+    // (a recorder sees a press before the frame acts on it).
+    static void QueuedPointerDowns(std::vector<Vector2>& out, int pointerId = 0);
     // Forgets every pointer, key and queued event (also done by Engine::Reset).
     static void Reset();
 

@@ -1,6 +1,10 @@
 #include "Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -8,7 +12,11 @@ namespace {
 struct LogState {
     std::deque<LogEntry> entries;
     bool echo = true;
-    LogLevel echoLevel = LogLevel::Info;
+    LogLevel echoLevel = LogLevel::Warning;
+    std::FILE* file = nullptr;
+    std::size_t fileBytes = 0;
+    std::size_t fileLimit = 0;
+    bool fileFull = false;
 };
 
 LogState& State() {
@@ -27,6 +35,29 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
+
+// Buffered: info lines reach the file in blocks; a warning or an error is flushed at
+// once with everything before it, so a crash loses at most the last info lines.
+void WriteToFile(LogState& s, LogLevel level, std::string_view text) {
+    if (!s.file || s.fileFull) return;
+    const std::string_view prefix = Prefix(level);
+    const std::size_t size = prefix.size() + text.size() + 1;
+    if (s.fileBytes + size > s.fileLimit) {
+        const std::string notice = "[warning] the log file reached its limit of " +
+                                   std::to_string(s.fileLimit) +
+                                   " bytes; later lines are left out\n";
+        std::fwrite(notice.data(), 1, notice.size(), s.file);
+        std::fflush(s.file);
+        s.fileBytes += notice.size();
+        s.fileFull = true;
+        return;
+    }
+    std::fwrite(prefix.data(), 1, prefix.size(), s.file);
+    std::fwrite(text.data(), 1, text.size(), s.file);
+    std::fputc('\n', s.file);
+    if (level >= LogLevel::Warning) std::fflush(s.file);
+    s.fileBytes += size;
+}
 }  // namespace
 
 void Log::Info(std::string_view text) {
@@ -44,8 +75,39 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.echo && level >= s.echoLevel) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
+    WriteToFile(s, level, text);
     s.entries.push_back({level, std::string(text)});
     if (s.entries.size() > kKeptLines) s.entries.pop_front();
+}
+
+bool Log::OpenFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    CloseFile();
+    LogState& s = State();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::path old = path;
+        old += ".old";
+        std::filesystem::rename(path, old, ec);
+    }
+    s.file = std::fopen(path.c_str(), "w");
+    if (!s.file) {
+        Write(LogLevel::Warning,
+              "cannot write the log file " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    std::setvbuf(s.file, nullptr, _IOFBF, 64 * 1024);
+    s.fileBytes = 0;
+    s.fileLimit = maxBytes;
+    s.fileFull = false;
+    for (const LogEntry& e : s.entries)
+        WriteToFile(s, e.level, e.text);
+    return true;
+}
+
+void Log::CloseFile() {
+    LogState& s = State();
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
 }
 
 void Log::SetEcho(bool echo) {

@@ -1,47 +1,77 @@
 #include "PlayerPrefs.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "Application.h"
 #include "AtomicFile.h"
+#include "JsonText.h"
 #include "Log.h"
 
 namespace engine {
 
 namespace {
-std::optional<nlohmann::json>& Cache() {
-    static std::optional<nlohmann::json> cache;
-    return cache;
+struct PrefsState {
+    std::optional<nlohmann::json> cache;
+    std::filesystem::path cachedFile;
+    // Set when an unreadable file could not be moved aside: it is never written over.
+    bool keepOffFile = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
 }
 
 std::filesystem::path PrefsFile() {
     return Application::persistentDataPath() / "prefs.json";
 }
 
+// Moves an unreadable preferences file aside so the next write does not lose it.
+void KeepAside(const std::filesystem::path& file, const char* suffix) {
+    std::string problem;
+    std::filesystem::path kept =
+        KeepFileAside(file, file.filename().string() + "." + suffix, &problem);
+    if (!kept.empty()) {
+        Log::Warning("the unreadable preferences file is kept as " + kept.string());
+    } else {
+        Log::Error("the unreadable preferences file " + file.string() +
+                   " could not be kept aside (" + problem +
+                   "); it is left as it is and "
+                   "preferences are not saved");
+        State().keepOffFile = true;
+    }
+}
+
 nlohmann::json& Data() {
     // The data directory can be changed (--data-dir, tests): follow it.
-    static std::filesystem::path cachedFile;
-    auto& cache = Cache();
-    if (cache && cachedFile == PrefsFile()) return *cache;
-    cachedFile = PrefsFile();
-    cache = nlohmann::json::object();
-    std::ifstream in(PrefsFile());
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        auto parsed = nlohmann::json::parse(ss.str(), nullptr, false);
-        if (parsed.is_object()) {
-            cache = std::move(parsed);
-        } else {
-            Log::Error("preferences file " + PrefsFile().string() +
-                       " is damaged; starting with defaults");
-        }
+    PrefsState& s = State();
+    const std::filesystem::path file = PrefsFile();
+    if (s.cache && s.cachedFile == file) return *s.cache;
+    s.cachedFile = file;
+    s.cache = nlohmann::json::object();
+    s.keepOffFile = false;
+    RemoveLeftoverTemporary(file);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return *s.cache;
+    std::string text, problem;
+    if (!ReadWholeFile(file, text, &problem)) {
+        Log::Error("preferences file " + file.string() + " cannot be read (" + problem +
+                   "); starting with defaults");
+        KeepAside(file, "unreadable");
+        return *s.cache;
     }
-    return *cache;
+    std::optional<nlohmann::json> parsed = ParsePreferencesText(text, &problem);
+    if (parsed) {
+        s.cache = std::move(*parsed);
+    } else {
+        Log::Error("preferences file " + file.string() + " is damaged (" + problem +
+                   "); starting with defaults");
+        KeepAside(file, "damaged");
+    }
+    return *s.cache;
 }
 
 void Store(std::string_view key, nlohmann::json value) {
@@ -93,11 +123,22 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-    WriteFileAtomically(PrefsFile(), Data().dump(2));
+    nlohmann::json& data = Data();
+    if (State().keepOffFile) return;
+    WriteFileAtomically(PrefsFile(), data.dump(2));
 }
 
 void PlayerPrefs::Reload() {
-    Cache().reset();
+    State().cache.reset();
+}
+
+std::optional<nlohmann::json> ParsePreferencesText(std::string_view text, std::string* problem) {
+    std::optional<nlohmann::json> parsed = ParseJsonText(text, problem);
+    if (parsed && !parsed->is_object()) {
+        if (problem) *problem = "it does not hold an object of keys";
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
 // Small key-value preferences kept in "prefs.json" in the app's data directory.
-// Every change is written at once (atomically), so nothing is lost on a crash.
+// Every change is written at once (atomically), so nothing is lost on a crash. A
+// file that cannot be read is logged with the reason and moved aside
+// ("prefs.json.damaged", "prefs.json.unreadable") before anything replaces it.
 class PlayerPrefs {
 public:
     static void SetInt(std::string_view key, int value);
@@ -22,5 +27,9 @@ public:
     // Forgets the in-memory copy; the next access reads the file again.
     static void Reload();
 };
+
+// The preferences held by the text of a "prefs.json": an object of keys. None, with
+// the reason in `problem`, for anything else.
+std::optional<nlohmann::json> ParsePreferencesText(std::string_view text, std::string* problem);
 
 }  // namespace engine

@@ -8,12 +8,29 @@ namespace engine {
 static constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 static constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 
+namespace {
+// SplitMix64's finaliser: neighbouring seeds (0, 1, 2, ...) give unrelated states.
+// PCG32 seeded with them directly draws in step with them (the first Range(0, 2) of
+// every odd seed came out 1).
+std::uint64_t MixSeed(std::uint64_t seed) {
+    std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
 void Random::InitState(std::uint64_t seed) {
     seed_ = seed;
     state_ = 0;
     NextUInt();
-    state_ += seed;
+    state_ += MixSeed(seed);
     NextUInt();
+}
+
+void Random::Reset() {
+    state_ = kStartState;
+    seed_ = 0;
 }
 
 std::uint64_t Random::seed() {

@@ -9,6 +9,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(std::uint64_t seed);
+    // Back to the state before any InitState (done by Engine::Reset).
+    static void Reset();
     static std::uint64_t seed();
     // Uniform in [a, b); a when b <= a.
     static int Range(int a, int b);
@@ -19,7 +21,8 @@ public:
     static std::uint32_t NextUInt();
 
 private:
-    static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
+    static constexpr std::uint64_t kStartState = 0x853c49e6748fea9bULL;
+    static inline std::uint64_t state_ = kStartState;
     static inline std::uint64_t seed_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Component.h"
+#include "Rect.h"
 #include "Visual.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ class Renderer : public Component, public detail::Visual {
 public:
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
+    // World rectangle outside which nothing of this renderer shows (an item sliding
+    // in under an edge is cut there); none draws everywhere. Reaches the platform
+    // as DrawItem::clip.
+    std::optional<Rect> clipRect;
 
     int sortingLayerValue() const;
     detail::VisualKind visualKind() const final { return detail::VisualKind::Renderer; }

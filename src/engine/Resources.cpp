@@ -7,6 +7,7 @@
 
 #include "Engine.h"
 #include "GameObject.h"
+#include "JsonText.h"
 #include "Log.h"
 #include "Transform.h"
 
@@ -35,6 +36,26 @@ bool IsSafeRelative(std::string_view path) {
         if (part == "..") return false;
     }
     return true;
+}
+
+// True when `file`, with every link followed, is still inside `root`: a link in the
+// resource tree may point within it, never out of it.
+bool WithinRoot(const fs::path& root, const fs::path& file) {
+    std::error_code ec;
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) return false;
+    const fs::path realFile = fs::canonical(file, ec);
+    if (ec) return false;
+    auto r = realRoot.begin();
+    auto f = realFile.begin();
+    for (; r != realRoot.end(); ++r, ++f) {
+        if (f == realFile.end() || *r != *f) return false;
+    }
+    return true;
+}
+
+void RefuseOutsideLink(const fs::path& file) {
+    Log::Error("resource " + file.string() + " links outside its resource root; refused");
 }
 }  // namespace
 
@@ -71,7 +92,9 @@ std::optional<fs::path> Resources::LocateWith(std::string_view path,
         for (const char* ext : extensions) {
             fs::path candidate = base;
             candidate += ext;
-            if (fs::is_regular_file(candidate, ec)) return candidate;
+            if (!fs::is_regular_file(candidate, ec)) continue;
+            if (WithinRoot(root, candidate)) return candidate;
+            RefuseOutsideLink(candidate);
         }
     }
     return std::nullopt;
@@ -85,7 +108,8 @@ bool Resources::FolderExists(std::string_view folder) {
     if (!IsSafeRelative(folder)) return false;
     std::error_code ec;
     for (const fs::path& root : SearchRoots()) {
-        if (fs::is_directory(root / fs::path(folder), ec)) return true;
+        const fs::path dir = root / fs::path(folder);
+        if (fs::is_directory(dir, ec) && WithinRoot(root, dir)) return true;
     }
     return false;
 }
@@ -115,17 +139,10 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     auto text = LoadText(path);
     if (!text) return std::nullopt;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
-        // Parse again with exceptions on only to get the parser's position message.
-        std::string detail;
-        try {
-            auto ignored = nlohmann::json::parse(*text);
-            (void)ignored;
-        } catch (const nlohmann::json::parse_error& e) {
-            detail = e.what();
-        }
-        Log::Error("invalid JSON in " + Locate(path)->string() + ": " + detail);
+    std::string problem;
+    auto parsed = ParseJsonText(*text, &problem);
+    if (!parsed) {
+        Log::Error("invalid JSON in " + Locate(path)->string() + ": " + problem);
         return std::nullopt;
     }
     return parsed;
@@ -149,9 +166,13 @@ std::vector<AssetEntry> Resources::LoadAll(std::string_view folder) {
     // when the file is looked up (Locate searches the overlay first).
     for (const fs::path& root : SearchRoots()) {
         fs::path dir = root / fs::path(folder);
-        if (!fs::is_directory(dir, ec)) continue;
+        if (!fs::is_directory(dir, ec) || !WithinRoot(root, dir)) continue;
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (!entry.is_regular_file()) continue;
+            if (!WithinRoot(root, entry.path())) {
+                RefuseOutsideLink(entry.path());
+                continue;
+            }
             std::string name = entry.path().stem().string();
             out.push_back({name, rel + name});
         }

@@ -51,7 +51,7 @@ void SceneCollector::Visit(GameObject* go, const Context& ctx) {
     CanvasGroup* group = nullptr;
     bool canvasDisabled = false, drawables = false;
     for (const auto& c : comps) {
-        auto* v = dynamic_cast<Visual*>(c.get());
+        Visual* v = c->visual();
         // A component destroyed this frame is not drawn in its last frame either.
         if (!v || c->IsDestroying()) continue;
         switch (v->visualKind()) {
@@ -90,7 +90,7 @@ void SceneCollector::Visit(GameObject* go, const Context& ctx) {
         rect = rt->RectIn(ctx.parentRect);
     }
     child.parentRect = rect;
-    child.parent = ctx.parent * Matrix4x4::TRS(t->localPosition, t->localRotation, t->localScale);
+    child.parent = ctx.parent * t->LocalMatrix();
     if (canvasDisabled) child.uiHidden = true;
     if (canvas && !child.uiHidden && (ctx.batch < 0 || canvas->overrideSorting)) {
         UIBatch b;
@@ -123,7 +123,7 @@ void SceneCollector::Visit(GameObject* go, const Context& ctx) {
     if (drawables) {
         int sub = 0;
         for (const auto& c : comps) {
-            auto* v = dynamic_cast<Visual*>(c.get());
+            Visual* v = c->visual();
             if (!v || c->IsDestroying()) continue;
             if (v->visualKind() == VisualKind::Renderer) {
                 auto* r = static_cast<Renderer*>(v);

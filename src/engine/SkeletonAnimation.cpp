@@ -1,5 +1,6 @@
 #include "SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DrawList.h"
@@ -17,14 +18,22 @@ const SkeletonAnimation::Clip* SkeletonAnimation::FindClip(std::string_view name
 }
 
 void SkeletonAnimation::AddClip(std::string name, float duration, std::string sprite) {
+    std::vector<std::string> frames;
+    if (!sprite.empty()) frames.push_back(std::move(sprite));
+    AddClip(std::move(name), duration, std::move(frames));
+}
+
+void SkeletonAnimation::AddClip(std::string name, float duration, std::vector<std::string> frames) {
+    // A nameless frame would draw nothing for its slice of the clip.
+    std::erase_if(frames, [](const std::string& f) { return f.empty(); });
     for (auto& c : clips_) {
         if (c.name == name) {
             c.duration = duration;
-            c.sprite = std::move(sprite);
+            c.frames = std::move(frames);
             return;
         }
     }
-    clips_.push_back({std::move(name), duration, std::move(sprite)});
+    clips_.push_back({std::move(name), duration, std::move(frames)});
 }
 
 bool SkeletonAnimation::HasClip(std::string_view name) const {
@@ -102,9 +111,19 @@ void SkeletonAnimation::SetFlipY(bool flip) {
     y = flip ? -std::fabs(y) : std::fabs(y);
 }
 
-bool SkeletonAnimation::FillDrawItem(DrawItem& item) const {
+const std::string& SkeletonAnimation::CurrentSprite() const {
     const Clip* clip = FindClip(current_);
-    const std::string& path = clip && !clip->sprite.empty() ? clip->sprite : skeleton;
+    if (!clip || clip->frames.empty()) return skeleton;
+    const int count = static_cast<int>(clip->frames.size());
+    int frame = 0;
+    if (count > 1 && clip->duration > 0)
+        frame =
+            std::clamp(static_cast<int>(std::floor(time_ / clip->duration * count)), 0, count - 1);
+    return clip->frames[frame];
+}
+
+bool SkeletonAnimation::FillDrawItem(DrawItem& item) const {
+    const std::string& path = CurrentSprite();
     const SpriteInfo* info = lookup_.Get(path);
     if (!info || color.a <= 0) return false;
     Vector2 s = info->worldSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ namespace engine {
 // by name a number of times or looping, on scaled game time times `timeScale`.
 // It is drawn as a sprite: the playing clip's sprite, or `skeleton` when the clip
 // has none, with the clip name and time in the draw item so the platform can
-// animate the picture.
+// animate the picture. A clip may also cycle frames: frame i of n shows during the
+// i-th n-th of its duration.
 //
 // Events, both called with the clip name:
 // - onLoopComplete after every completed play-through (the last one too);
@@ -33,6 +35,12 @@ public:
 
     // Adds or replaces a clip.
     void AddClip(std::string name, float duration, std::string sprite = {});
+    // Adds or replaces a clip that shows `frames` in equal slices of its duration.
+    void AddClip(std::string name, float duration, std::vector<std::string> frames);
+    // Lets a braced list of frame names pick the frame overload.
+    void AddClip(std::string name, float duration, std::initializer_list<std::string> frames) {
+        AddClip(std::move(name), duration, std::vector<std::string>(frames));
+    }
     bool HasClip(std::string_view name) const;
     // Plays `name` playTimes times (0 or less: loop until stopped), from its start.
     // An unknown clip logs an error, returns false and leaves the figure as it was.
@@ -60,9 +68,11 @@ private:
     struct Clip {
         std::string name;
         float duration;
-        std::string sprite;
+        std::vector<std::string> frames;  // empty: the figure shows `skeleton`
     };
     const Clip* FindClip(std::string_view name) const;
+    // The sprite the clip shows at the current time.
+    const std::string& CurrentSprite() const;
 
     std::vector<Clip> clips_;
     std::string current_;

@@ -20,6 +20,11 @@ bool Text::FillDrawItem(DrawItem& item) const {
     item.bestFitMaxSize = resizeTextMaxSize;
     item.caret = caret_;
     item.color = color;
+    if (outlineWidth > 0 && outlineColor.a > 0) {
+        item.textOutline = outlineColor;
+        item.textOutline.a *= color.a;
+        item.textOutlineWidth = outlineWidth;
+    }
     return true;
 }
 

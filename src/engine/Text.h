@@ -25,6 +25,10 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // A ring of `outlineColor` around the glyphs, `outlineWidth` canvas units wide,
+    // so light text stays legible on a light or busy background. Width 0: none.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 
     // Set by an input field while it has the focus.
     void SetCaretVisible(bool visible) { caret_ = visible; }

@@ -1,6 +1,7 @@
 #include "Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "Engine.h"
@@ -46,6 +47,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
+    worldValid_ = false;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -100,13 +102,61 @@ void Transform::DetachChildren() {
         children_.back()->SetParent(nullptr, true);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+namespace {
+std::uint64_t nextStamp = 0;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Matrix4x4& Transform::LocalMatrix() const {
+    if (!localValid_ || !SameBits(cachedPosition_, localPosition) ||
+        !SameBits(cachedRotation_, localRotation) || !SameBits(cachedScale_, localScale)) {
+        cachedPosition_ = localPosition;
+        cachedRotation_ = localRotation;
+        cachedScale_ = localScale;
+        local_ = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        localValid_ = true;
+        worldValid_ = false;
+    }
+    return local_;
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+    const Matrix4x4& local = LocalMatrix();
+    if (!parent_) {
+        if (!worldValid_ || worldParent_) {
+            world_ = local;
+            worldParent_ = nullptr;
+            worldStamp_ = ++nextStamp;
+            worldValid_ = true;
+        }
+        return world_;
+    }
+    const Matrix4x4& parentWorld = parent_->WorldMatrix();
+    if (!worldValid_ || worldParent_ != parent_ || parentStamp_ != parent_->worldStamp_) {
+        world_ = parentWorld * local;
+        worldParent_ = parent_;
+        parentStamp_ = parent_->worldStamp_;
+        worldStamp_ = ++nextStamp;
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+const Matrix4x4& Transform::WorldInverse() const {
+    const Matrix4x4& world = WorldMatrix();
+    if (inverseStamp_ != worldStamp_) {
+        inverse_ = world.inverse();
+        inverseStamp_ = worldStamp_;
+    }
+    return inverse_;
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition) : localPosition;
+    return parent_ ? parent_->WorldMatrix().MultiplyPoint(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {

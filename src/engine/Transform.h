@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,8 +45,14 @@ public:
     void SetLocalEulerAngles(Vector3 deg) { localRotation = Quaternion::Euler(deg); }
     Vector3 lossyScale() const;
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 localToWorldMatrix() const { return WorldMatrix(); }
+    Matrix4x4 worldToLocalMatrix() const { return WorldInverse(); }
+    // The local TRS matrix and the local-to-world matrix, kept until the local
+    // position, rotation or scale (bit for bit) or anything up the parent chain
+    // changes; the same values as computing them afresh.
+    const Matrix4x4& LocalMatrix() const;
+    const Matrix4x4& WorldMatrix() const;
+    const Matrix4x4& WorldInverse() const;
     Vector3 TransformPoint(Vector3 local) const {
         return localToWorldMatrix().MultiplyPoint(local);
     }
@@ -77,6 +84,21 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The matrix caches (see LocalMatrix). A stamp names one computation of a
+    // world matrix; a child's matrix stays valid while its parent's stamp does.
+    mutable Matrix4x4 local_;
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 inverse_;
+    mutable Vector3 cachedPosition_;
+    mutable Quaternion cachedRotation_;
+    mutable Vector3 cachedScale_;
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable std::uint64_t parentStamp_ = 0;
+    mutable std::uint64_t inverseStamp_ = 0;
+    mutable const Transform* worldParent_ = nullptr;
+    mutable bool localValid_ = false;
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,14 @@ public:
     virtual VisualKind visualKind() const = 0;
 };
 
+// The component as a visual of `kind` (the component's own class or a subclass),
+// found through the pointer kept when it was attached rather than a dynamic_cast.
+template <class T, class C>
+T* AsVisual(C* component, VisualKind kind) {
+    Visual* v = component ? component->visual() : nullptr;
+    return v && v->visualKind() == kind ? static_cast<T*>(v) : nullptr;
+}
+
 // Registers the draw-list and UI event modules (first use of any visual).
 void EnsureVisualModules();
 

@@ -1,10 +1,10 @@
 #include "game/ArchiveMgr.h"
 
 #include <cstdio>
-#include <system_error>
 
 #include "config/GameDataUtils.h"
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "game/GameMgr.h"
@@ -44,6 +44,9 @@ Archive* ArchiveMgr::ReadArchive() {
         engine::PlayerPrefs::DeleteAll();
         return curArchive.get();
     }
+    // A write the game was killed in leaves its temporary file; the save itself is
+    // the previous one.
+    engine::RemoveLeftoverTemporary(path);
     std::string problem;
     curArchive = BS.DeserializeObject(path, &problem);
     if (curArchive) return curArchive.get();
@@ -54,6 +57,8 @@ Archive* ArchiveMgr::ReadArchive() {
     fs::path kept = KeepDamagedFile(path);
     if (!kept.empty())
         engine::Log::Warning("ArchiveMgr: the unreadable save is kept as " + kept.string());
+    else
+        keepOffFile_ = true;
     // The same as a first launch: a new record and a fresh preference store.
     curArchive = std::make_unique<Archive>();
     engine::PlayerPrefs::DeleteAll();
@@ -66,20 +71,13 @@ fs::path ArchiveMgr::KeepDamagedFile(const fs::path& path) {
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d%02d%02d", static_cast<int>(ofDay / 3600),
                   static_cast<int>(ofDay % 3600 / 60), static_cast<int>(ofDay % 60));
-    const std::string stem =
+    const std::string name =
         path.filename().string() + ".damaged-" + GameDataUtils::getCurDayString() + "-" + clock;
-    fs::path target = path.parent_path() / stem;
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) && n < 100; ++n) {
-        target = path.parent_path() / (stem + "-" + std::to_string(n));
-    }
-    fs::rename(path, target, ec);
-    if (!ec) return target;
-    // Renaming can fail where copying works (a read-only entry, another file system).
-    std::error_code copyError;
-    if (fs::copy_file(path, target, fs::copy_options::none, copyError)) return target;
-    engine::Log::Error("ArchiveMgr: the unreadable save could not be kept aside (" + ec.message() +
-                       "); it will be replaced at the next save");
+    std::string problem;
+    fs::path kept = engine::KeepFileAside(path, name, &problem);
+    if (!kept.empty()) return kept;
+    engine::Log::Error("ArchiveMgr: the unreadable save could not be kept aside (" + problem +
+                       "); it is left as it is and this run's progress is not saved");
     return {};
 }
 
@@ -94,6 +92,12 @@ bool ArchiveMgr::SaveArchive() {
     const fs::path path = ArchivePath();
     if (!curArchive) return false;
     if (GameMgr* gm = GameMgr::getInst()) gm->save(*curArchive);
+    if (keepOffFile_) {
+        engine::Log::Error("ArchiveMgr: the save file " + path.string() +
+                           " could not be kept aside when it was found unreadable; it is not "
+                           "written over");
+        return false;
+    }
     if (isTest || clearSave) {
         engine::Log::Info(
             "ArchiveMgr: a test or clear-save launch; the save file is left as it was");

@@ -15,7 +15,9 @@
 //
 // A file that cannot be read as a record is logged, moved aside as
 // "AAAA.damaged-<date>-<time>" and replaced by a new game, so a damaged save never
-// stops the game and is never silently lost. With `isTest` or `clearSave` set the
+// stops the game and is never silently lost; when it cannot be moved aside it is not
+// written over either. The temporary file of a write the game was killed in is
+// removed at the next start. With `isTest` or `clearSave` set the
 // real save file is never written.
 class ArchiveMgr : public engine::Component {
 public:
@@ -55,5 +57,7 @@ private:
     // an empty path when it could not be kept.
     static std::filesystem::path KeepDamagedFile(const std::filesystem::path& path);
 
+    // Set when an unreadable save could not be moved aside: it is never written over.
+    bool keepOffFile_ = false;
     static inline engine::Ref<ArchiveMgr> instance_;
 };

@@ -1,7 +1,5 @@
 #include "game/BinarySaver.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/AtomicFile.h"
@@ -30,18 +28,12 @@ bool BinarySaver::SerializeObject(const Archive& toSerialize,
 
 std::unique_ptr<Archive> BinarySaver::DeserializeObject(const std::filesystem::path& archiveFile,
                                                         std::string* problem) const {
-    std::ifstream in(archiveFile, std::ios::binary);
-    if (!in) {
-        if (problem) *problem = "the file cannot be opened";
+    std::string text, why;
+    if (!engine::ReadWholeFile(archiveFile, text, &why)) {
+        if (problem) *problem = "the file cannot be read: " + why;
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        if (problem) *problem = "the file cannot be read";
-        return nullptr;
-    }
-    return ArchiveJson::FromText(bytes.str(), problem);
+    return ArchiveJson::FromText(text, problem);
 }
 
 bool BinarySaver::hasFile(const std::filesystem::path& fileName) {

@@ -14,8 +14,10 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "game/ArchiveFields.h"
 #include "game/ArchiveMgr.h"
 #include "game/GameScreens.h"
+#include "types/PropType.h"
 
 namespace {
 constexpr const char* kLoadingScene = "Loading";
@@ -25,7 +27,27 @@ constexpr int kLastTutorialLayout = 6;
 constexpr int kStartEngry = 5;
 constexpr int kAdRevivesPerDay = 3;
 constexpr int kAdPropsPerDay = 2;
-constexpr int kScoreBuffType = 3;
+
+// Copies each field a field list hands it from the first record to the second. The
+// collections are copied whole: both sides then hold the same activity records.
+struct CopyFields {
+    template <class T>
+    void Value(const char*, const T& from, T& to) {
+        to = from;
+    }
+    template <class Fields, class T>
+    void Record(const char*, Fields, const T& from, T& to) {
+        to = from;
+    }
+    template <class Fields, class T>
+    void List(const char*, Fields, const T& from, T& to) {
+        to = from;
+    }
+    template <class Fields, class T>
+    void Shared(const char*, Fields, const T& from, T& to) {
+        to = from;
+    }
+};
 }  // namespace
 
 GameMgr::~GameMgr() {
@@ -92,33 +114,57 @@ void GameMgr::loadSave() {
             clearSave(true);
             screens.SetLanguageId(-1);
         } else {
-            curMaxLevel = acv->curMaxLevel;
-            curLevel = acv->curLevel;
-            engryNum = acv->engryNum;
-            gold = acv->gold;
-            lastOffLineTime = acv->lastOffLineTime;
-            lastFreeFishTime = acv->lastFreeFishTime;
-            isMusic = acv->isMusic;
-            isSound = acv->isSound;
-            isFirstEvaluate = acv->isFirstEvaluate;
-            isCanAgainEvaluate = acv->isCanAgainEvaluate;
-            isTodayEvaluate = acv->isTodayEvaluate;
-            lastEvaluateDate = acv->lastEvaluateDate;
-            curTodayAdBuyEngryTime = acv->curTodayAdBuyEngryTime;
-            curTodayAdBuyLifeTime = acv->curTodayAdBuyLifeTime;
-            curTodayAdBuyPropsTime = acv->curTodayAdBuyPropsTime;
-            propDic = acv->propDic;
-            activityInfos = acv->activityInfos;
-            useStagePropInfoList = acv->useStagePropInfoList;
-            curActivityInfoQueue = acv->curActivityInfoQueue;
-            curGuideFinishLevel = acv->curGuideFinishLevel;
+            CopyFields copy;
+            ArchiveManagerFields(copy, *acv, *this);
             screens.SetLanguageId(acv->languageId);
         }
     }
+    MendLoadedValues();
     loginNum += 1;
     saveLoaded_ = true;
     LoadUpdateSave();
     LoadGameDetailData();
+}
+
+void GameMgr::MendLoadedValues() {
+    auto count = [](const std::string& name, int& value) {
+        if (value >= 0 && value <= kLargestCount) return;
+        engine::Log::Warning("GameMgr: the save's " + name + " " + std::to_string(value) +
+                             " is not a count from 0 to " + std::to_string(kLargestCount) +
+                             "; it is taken as " + (value < 0 ? "0" : "the largest"));
+        value = value < 0 ? 0 : kLargestCount;
+    };
+    const std::int64_t now = GameDataUtils::getCurDayTotalSeconds();
+    auto stamp = [now](const std::string& name, std::int64_t& value) {
+        if (value == 0 || GameDataUtils::IsTimestamp(value)) return;
+        engine::Log::Warning("GameMgr: the save's " + name + " " + std::to_string(value) +
+                             " is not a date between the years 1 and 9999; it is taken as now");
+        value = now;
+    };
+    count("loginNum", loginNum);
+    count("curMaxLevel", curMaxLevel);
+    count("curLevel", curLevel);
+    count("engryNum", engryNum);
+    count("gold", gold);
+    count("curTodayAdBuyEngryTime", curTodayAdBuyEngryTime);
+    count("curTodayAdBuyLifeTime", curTodayAdBuyLifeTime);
+    count("curTodayAdBuyPropsTime", curTodayAdBuyPropsTime);
+    stamp("lastOffLineTime", lastOffLineTime);
+    stamp("lastFreeFishTime", lastFreeFishTime);
+    for (auto& [id, prop] : propDic)
+        count("propDic." + std::to_string(id) + ".num", prop.num);
+    for (UseStagePropInfo& boost : useStagePropInfoList)
+        stamp("useStagePropInfoList openBuffTime", boost.openBuffTime);
+    auto activity = [&](ActivityInfo& info) {
+        count("activity FinishNum", info.FinishNum);
+        count("activity winningNum", info.winningNum);
+        count("activity goalTypeNum", info.goalTypeNum);
+        stamp("activity openAcitvityTime", info.openAcitvityTime);
+    };
+    for (const auto& info : activityInfos)
+        if (info) activity(*info);
+    for (const auto& info : curActivityInfoQueue)
+        if (info) activity(*info);
 }
 
 void GameMgr::save(Archive& acv) {
@@ -127,27 +173,9 @@ void GameMgr::save(Archive& acv) {
             "GameMgr: the save was not loaded yet; the record is kept as it was read");
         return;
     }
-    acv.loginNum = loginNum;
-    acv.curMaxLevel = curMaxLevel;
-    acv.curLevel = curLevel;
-    acv.engryNum = engryNum;
-    acv.gold = gold;
+    CopyFields copy;
+    ArchiveManagerFields(copy, *this, acv);
     acv.lastOffLineTime = GameDataUtils::getCurDayTotalSeconds();
-    acv.lastFreeFishTime = lastFreeFishTime;
-    acv.isMusic = isMusic;
-    acv.isSound = isSound;
-    acv.isFirstEvaluate = isFirstEvaluate;
-    acv.isCanAgainEvaluate = isCanAgainEvaluate;
-    acv.isTodayEvaluate = isTodayEvaluate;
-    acv.lastEvaluateDate = lastEvaluateDate;
-    acv.curTodayAdBuyEngryTime = curTodayAdBuyEngryTime;
-    acv.curTodayAdBuyLifeTime = curTodayAdBuyLifeTime;
-    acv.curTodayAdBuyPropsTime = curTodayAdBuyPropsTime;
-    acv.propDic = propDic;
-    acv.activityInfos = activityInfos;
-    acv.useStagePropInfoList = useStagePropInfoList;
-    acv.curActivityInfoQueue = curActivityInfoQueue;
-    acv.curGuideFinishLevel = curGuideFinishLevel;
     acv.languageId = GameScreens::Get().GetLanguageId();
 }
 
@@ -201,7 +229,17 @@ int GameMgr::GameDetailNumber(int id, int fallback) const {
         return fallback;
     }
     std::optional<GameDetailProps> detail = resources->getGameDetailProps(id);
-    return detail ? static_cast<int>(detail->number) : fallback;
+    if (!detail) return fallback;
+    // A table number is checked before it becomes an int: 1e30 has no int.
+    const double number = detail->number;
+    if (!(number >= -kLargestCount && number <= kLargestCount)) {
+        engine::Log::Warning(
+            "GameMgr: game detail " + std::to_string(id) + " is " + std::to_string(number) +
+            ", not a number from -" + std::to_string(kLargestCount) + " to " +
+            std::to_string(kLargestCount) + "; it keeps " + std::to_string(fallback));
+        return fallback;
+    }
+    return static_cast<int>(number);
 }
 
 void GameMgr::GameInit() {
@@ -253,7 +291,7 @@ void GameMgr::KeepCurLevelPlayable() {
 }
 
 bool GameMgr::CanStartLevel() {
-    return engryNum > 0 || HasActiveBuff(4);
+    return engryNum > 0 || HasActiveBuff(PropType::EngryBuff);
 }
 
 bool GameMgr::StartGame(const std::vector<int>& _useProp) {
@@ -284,6 +322,7 @@ bool GameMgr::StartGame(const std::vector<int>& _useProp) {
     curlevelEditorData = data;
     AddLifeNum(data->maxAttackers);
     isStart = true;
+    levelOutcome = LevelOutcome::Running;
     isCanTouch = true;
     ReduceEngry(1);
     return true;
@@ -293,6 +332,7 @@ void GameMgr::Win() {
     // Only a running level is won (a loss or a win earlier in the same frame ended it).
     if (!isStart) return;
     isStart = false;
+    levelOutcome = LevelOutcome::Won;
     AddQuestActivityGoalNum(AcitvityGoalType::Level);
     TodayFirstWinAcitvityReward();
     CurAllScore = getCurLevelAllScore();
@@ -311,7 +351,9 @@ void GameMgr::openRevive() {
     if (!isStart) return;
     engine::Time::timeScale = 0;
     isStart = false;
-    GameOver();
+    levelOutcome = LevelOutcome::Lost;
+    // The revive offer comes first; closing it shows the failure view.
+    if (!GameScreens::Get().OpenReviewPopUps()) GameOver();
 }
 
 void GameMgr::GameOver() {
@@ -343,9 +385,14 @@ int GameMgr::getCurLevelAllScore() {
     score += curLifeNum;
     UpdateBuffPropList();
     for (const UseStagePropInfo& buff : useStagePropInfoList) {
-        if (buff.propItemExcelProps.type != kScoreBuffType) continue;
-        score = static_cast<int>(
-            std::ceil(buff.propItemExcelProps.rewardStageNum * static_cast<float>(score)));
+        if (buff.propItemExcelProps.type != PropType::ScoreBuff) continue;
+        // The table's factor can be anything: the score stays a count.
+        const double boosted =
+            std::ceil(static_cast<double>(buff.propItemExcelProps.rewardStageNum) *
+                      static_cast<double>(score));
+        score = boosted >= 0 && boosted <= kLargestCount ? static_cast<int>(boosted)
+                : boosted > kLargestCount                ? kLargestCount
+                                                         : 0;
     }
     return score;
 }

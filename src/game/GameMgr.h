@@ -19,14 +19,12 @@
 #include "game/ActivityInfo.h"
 #include "game/Archive.h"
 #include "game/UseStagePropInfo.h"
+#include "types/ItemEnums.h"
 #include "util/TimerTool.h"
 
 class Level;
 class Points;
 class LevelEditorData;
-// Defined with the board's items; declared here so the manager can take it without
-// seeing the board.
-enum class ItemType : std::int32_t;
 
 // The game's central manager: one instance for the whole run, on an object that
 // survives scene loads, reached through getInst(). It holds the player's progress
@@ -142,6 +140,8 @@ public:
     void ClearWinActivityData();
     void TodayFirstWinAcitvityReward();
     void CheckActivityIsCanGet(ActivityType type);
+    // The quest's time has run out (now - openAcitvityTime >= goalTime minutes).
+    bool QuestTimeIsUp(const ActivityInfo& info) const;
     // Queues a due reward; a record already waiting is not queued twice.
     void enqueueQueueActivityInfo(const std::shared_ptr<ActivityInfo>& info);
     // Opens the reward popup for the first queued record that is still due; none when
@@ -157,6 +157,9 @@ public:
     engine::Ref<Level> level;
     engine::Ref<Points> points;
     bool isStart = false;
+    // How the level last started ended: "running" until it is won or lost.
+    enum class LevelOutcome { None, Running, Won, Lost };
+    LevelOutcome levelOutcome = LevelOutcome::None;
     bool isCanTouch = true;
     int curLifeNum = 0;
     int CurAllScore = 0;
@@ -212,8 +215,15 @@ private:
     int GameDetailNumber(int id, int fallback) const;
     // Points curLevel at a level that exists.
     void KeepCurLevelPlayable();
+    // Brings loaded counts into 0..kLargestCount and loaded timestamps that are no
+    // date (before year 1, after year 9999) to now, each with a warning, before any
+    // arithmetic on them.
+    void MendLoadedValues();
 
     static inline engine::Ref<GameMgr> instance_;
+    // The largest count a save may hold; counts above it are slips or tampering, and
+    // sums of a few of them stay within an int.
+    static constexpr int kLargestCount = 1'000'000'000;
 
     bool saveLoaded_ = false;
     bool startUpDone_ = false;

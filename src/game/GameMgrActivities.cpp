@@ -52,11 +52,26 @@ void GameMgr::AddQuestActivityGoalNum(AcitvityGoalType goalType) {
     ++questGoalCounts[goalType];
     // Called for every destroyed item; before the save is loaded there is no quest.
     for (const auto& info : activityInfos) {
-        if (info && info->type == ActivityType::QuestActivity) {
-            if (info->activityExcelProps.goalType == goalType) info->goalTypeNum += 1;
-            return;
+        if (!info || info->type != ActivityType::QuestActivity) continue;
+        // A quest that ran out (perhaps while the game was closed) gives way to the
+        // next before this event counts, so the event counts for the new quest.
+        if (!info->isCanGet && QuestTimeIsUp(*info))
+            CheckActivityIsCanGet(ActivityType::QuestActivity);
+        if (info->activityExcelProps.goalType != goalType) return;
+        info->goalTypeNum += 1;
+        // Reached in time: due now, so the end of its time cannot take it away.
+        if (!info->isCanGet && info->goalTypeNum >= info->activityExcelProps.goalNum) {
+            info->isCanGet = true;
+            enqueueQueueActivityInfo(info);
         }
+        return;
     }
+}
+
+bool GameMgr::QuestTimeIsUp(const ActivityInfo& info) const {
+    const std::int64_t now = GameDataUtils::getCurDayTotalSeconds();
+    const std::int64_t limit = static_cast<std::int64_t>(info.activityExcelProps.goalTime) * 60;
+    return now - info.openAcitvityTime >= limit;
 }
 
 void GameMgr::TodayFirstWinAcitvityReward() {
@@ -83,9 +98,8 @@ void GameMgr::CheckActivityIsCanGet(ActivityType type) {
             break;
         case ActivityType::QuestActivity: {
             const std::int64_t now = GameDataUtils::getCurDayTotalSeconds();
-            const std::int64_t limit =
-                static_cast<std::int64_t>(info->activityExcelProps.goalTime) * 60;
-            if (now - info->openAcitvityTime >= limit) {
+            // A reward earned in time stays due until it is claimed.
+            if (!info->isCanGet && QuestTimeIsUp(*info)) {
                 // Time is up: the next quest begins, with nothing due.
                 if (ResourcesMgr* resources = ResourcesMgr::getInst()) {
                     if (auto next = resources->getQuestActivityPropByNum(info->lastActivityId)) {
@@ -97,7 +111,7 @@ void GameMgr::CheckActivityIsCanGet(ActivityType type) {
                 info->goalTypeNum = 0;
                 return;
             }
-            due = info->goalTypeNum >= info->activityExcelProps.goalNum;
+            due = info->isCanGet || info->goalTypeNum >= info->activityExcelProps.goalNum;
             break;
         }
         case ActivityType::StageActivity:
@@ -137,6 +151,12 @@ engine::Component* GameMgr::dequeueQueueActivityInfo() {
 
 void GameMgr::GetAcivityAward(const std::shared_ptr<ActivityInfo>& info) {
     if (!info) return;
+    // A second claim of the same reward (a double tap, a stale popup) pays nothing.
+    if (!info->isCanGet) {
+        engine::Log::Info("GetAcivityAward: 奖励已领取 " +
+                          std::to_string(static_cast<int>(info->type)));
+        return;
+    }
     info->FinishNum += 1;
     info->isCanGet = false;
     const ActivityExcelProps reward = info->activityExcelProps;

@@ -5,14 +5,11 @@
 #include "engine/Log.h"
 #include "game/GameMgr.h"
 #include "game/GameScreens.h"
+#include "types/PropType.h"
 #include "util/TimerTool.h"
 
-namespace {
-constexpr int kEngryBuffType = 4;
-}  // namespace
-
 void GameMgr::ReduceEngry(int num) {
-    if (HasActiveBuff(kEngryBuffType)) return;
+    if (HasActiveBuff(PropType::EngryBuff)) return;
     const bool wasFull = engryNum >= engryMaxNum;
     engryNum = std::max(0, engryNum - num);
     if (wasFull && engryNum < engryMaxNum && !engryCdPending_) {

@@ -6,10 +6,7 @@
 #include "engine/Log.h"
 #include "game/GameMgr.h"
 #include "game/GameScreens.h"
-
-namespace {
-constexpr int kEngryPackType = 2;
-}  // namespace
+#include "types/PropType.h"
 
 void GameMgr::AddGold(int num) {
     gold += num;
@@ -42,13 +39,13 @@ void GameMgr::AddProp(int id, int num) {
         return;
     }
     switch (prop->type) {
-        case kEngryPackType:
+        case PropType::EngryPack:
             engryNum = std::max(engryNum, std::min(engryMaxNum, engryNum + num * prop->prop_num));
             UpdateEngryShow();
             break;
-        case 3:
-        case 4:
-        case 5:
+        case PropType::ScoreBuff:
+        case PropType::EngryBuff:
+        case PropType::PropBuff:
             NowUsePropToArchive(*prop);
             break;
         default:

@@ -1,25 +1,31 @@
 #include "GameScene.h"
 
 #include "board/Board.h"
-#include "board/BoardTemplates.h"
-#include "board/Cell.h"
 #include "board/FallManager.h"
 #include "board/GameSettings.h"
+#include "board/HintManager.h"
 #include "board/ImageLibrary.h"
 #include "board/Level.h"
 #include "board/ParticleLibrary.h"
 #include "board/TouchManager.h"
-#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/TextMesh.h"
 #include "engine/Transform.h"
 #include "game/GameMgr.h"
+#include "guide/NoviceGuideMgr.h"
+#include "lane/BossSpawner.h"
+#include "lane/BullectSpawner.h"
+#include "lane/DynamicMgr.h"
 #include "lane/Points.h"
-#include "util/AutoDestroy.h"
+#include "lane/RunWayPanel.h"
+#include "lane/SelectObjManager.h"
+#include "scenes/templates/BoardTemplates.h"
+#include "scenes/templates/BorderTemplates.h"
+#include "scenes/templates/EffectTemplates.h"
+#include "scenes/templates/LaneTemplates.h"
+#include "scenes/templates/ShotTemplates.h"
+#include "scenes/templates/SpecialShotTemplates.h"
 
 namespace scenes {
 
@@ -27,29 +33,12 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-// Sorting orders of the board's layers, back to front.
+// The board's frame lies behind its cells.
 constexpr int kFrameOrder = -20;
-constexpr int kCellBackgroundOrder = -10;
+constexpr int kFieldOrder = -30;
 
 engine::Transform* Child(GameObject* parent, const char* name) {
     return GameObject::Create(name, parent->transform())->transform();
-}
-
-engine::Template CellTemplate() {
-    return {"Cell", [](GameObject& go) {
-                go.AddComponent<Cell>();
-                go.tag = "CellCollider";
-                auto* collider = go.AddComponent<engine::BoxCollider2D>();
-                collider->size = {1, 1};
-                auto* background = go.AddComponent<engine::SpriteRenderer>();
-                background->sprite = "Textures/Board/CellBackground";
-                background->sortingOrder = kCellBackgroundOrder;
-                GameObject* label = GameObject::Create("Label", go.transform());
-                auto* text = label->AddComponent<engine::TextMesh>();
-                text->fontSize = 20;
-                text->anchor = engine::TextAnchor::MiddleCenter;
-                go.GetComponent<Cell>()->LabelText = text;
-            }};
 }
 
 void BuildCamera() {
@@ -74,10 +63,13 @@ Board* BuildBoard(float cellScale) {
     board->ItemPanelParent = Child(go, "ItemPanels");
     board->ItemsParent = Child(go, "Items");
     board->ParticlesParent = Child(go, "Particles");
+    // The cells' outline pieces, laid out as the cells are.
+    Child(go, "Borders");
     GameObject* frame = GameObject::Create("Border", go->transform());
-    // The frame is centred on the grid of cells.
+    // The board lifts the frame by 0.1 when it sizes it (and makes it 0.2 taller than
+    // wide); it starts 0.1 lower so that the grid sits in its middle.
     float centre = cellScale * 3.5f;
-    frame->transform()->localPosition = {centre, centre, 0};
+    frame->transform()->localPosition = {centre, centre - 0.1f, 0};
     auto* frameSprite = frame->AddComponent<engine::SpriteRenderer>();
     frameSprite->sprite = "Textures/Board/BoardFrame";
     frameSprite->drawMode = engine::SpriteDrawMode::Sliced;
@@ -88,6 +80,8 @@ Board* BuildBoard(float cellScale) {
 
 void BuildPoints() {
     GameObject* go = GameObject::Create("Points");
+    // Woken once its markers are set, as a scene loads it: it reads them then.
+    go->SetActive(false);
     auto* points = go->AddComponent<Points>();
     auto marker = [&](const char* name, float x, float y) {
         GameObject* m = GameObject::Create(name, go->transform());
@@ -103,33 +97,59 @@ void BuildPoints() {
     points->dragRightxTr = marker("dragRightx", GameLayout::kFieldRight, GameLayout::kBoardBottom);
     points->dragUpyTr = marker("dragUpy", midX, GameLayout::kFieldBottom);
     points->dargDownyTr = marker("dargDowny", midX, GameLayout::kBoardBottom);
+    go->SetActive(true);
 }
 
-// The shard pictures are drawn in their cube's colour already, so they are not tinted.
-void RegisterBlast(const char* path) {
-    engine::Resources::RegisterTemplate(path, [path](GameObject& go) {
-        auto* p = go.AddComponent<engine::ParticleSystem>();
-        std::string name(path);
-        p->effect = "Textures/Particles/" + name.substr(name.find_last_of('/') + 1);
-        p->startColor = engine::Color::white();
-        p->duration = 0.6f;
-        p->burstCount = 14;
-        p->startSize = 0.18f;
-        p->startSpeed = 3.5f;
-        p->sortingOrder = 50;
-        p->stopAction = engine::ParticleSystem::StopAction::Destroy;
-        go.AddComponent<AutoDestroy>();
-    });
+// The lane field above the board: its background, the lane controller with the
+// boss spawner, the bullet spawner and the health bars' root.
+void BuildLaneField() {
+    const float midY = (GameLayout::kFieldBottom + GameLayout::kFieldTop) / 2;
+    GameObject* background = GameObject::Create("FieldBackground");
+    background->transform()->localPosition = {0, midY, 0};
+    auto* bgSprite = background->AddComponent<engine::SpriteRenderer>();
+    bgSprite->sprite = "Textures/Lane/FieldBackground";
+    bgSprite->drawMode = engine::SpriteDrawMode::Sliced;
+    bgSprite->size = {GameLayout::kFieldRight - GameLayout::kFieldLeft + 0.1f,
+                      GameLayout::kFieldTop - GameLayout::kFieldBottom + 0.1f};
+    bgSprite->sortingOrder = kFieldOrder;
+
+    GameObject* go = GameObject::Create("RunWayNormal");
+    auto* panel = go->AddComponent<RunWayPanel>();
+    if (const engine::Template* lane = engine::Resources::LoadTemplate(kLaneTemplate))
+        panel->runWayTemplate = *lane;
+    panel->RunWayTypeList = {0, 1, 2, 3, 3, 2, 1, 0};
+    panel->runWayStartPos = {LaneLayout::kFirstLaneX, midY, 0};
+    panel->runWaySpace = LaneLayout::kLaneSpacing;
+    panel->ParticlesParent = Child(go, "Particles");
+    GameObject* bossGo = GameObject::Create("BossSpawner", go->transform());
+    SetSpawnerFrame(*bossGo->transform(), 0, LaneLayout::kSpawnerY);
+    auto* boss = bossGo->AddComponent<BossSpawner>();
+    if (const engine::Template* t = engine::Resources::LoadTemplate(kBossTemplate))
+        boss->AttackerTr = *t;
+    panel->bossSpawner = boss;
+
+    GameObject* bullets = GameObject::Create("BullectSpawner");
+    auto* spawner = bullets->AddComponent<BullectSpawner>();
+    spawner->bulletParent = Child(bullets, "Bullets");
+    spawner->rollingParent = Child(bullets, "RollingLogs");
+
+    GameObject* bars = GameObject::Create("DynamicMgr");
+    // It makes its own root for the bars: they are drawn over the field.
+    bars->AddComponent<DynamicMgr>();
+
+    // The skill cards' shots.
+    GameObject::Create("SelectObjManager")->AddComponent<SelectObjManager>();
 }
+
 }  // namespace
 
 void RegisterGameTemplates() {
     RegisterBoardTemplates();
-    RegisterBlast("Prefabs/Effect/CubeYellowParticle");
-    RegisterBlast("Prefabs/Effect/CubeBlueParticle");
-    RegisterBlast("Prefabs/Effect/CubeGreenParticle");
-    RegisterBlast("Prefabs/Effect/CubeRedParticle");
-    RegisterBlast("Prefabs/Effect/AttackerHurtParticle");
+    RegisterBorderTemplates();
+    RegisterEffectTemplates();
+    RegisterLaneTemplates();
+    RegisterShotTemplates();
+    RegisterSpecialShotTemplates();
 }
 
 void BuildGameScene() {
@@ -145,6 +165,7 @@ void BuildGameScene() {
 
     Board* board = BuildBoard(cellScale);
     touch->board = board;
+    settings->AddComponent<HintManager>()->Board = board;
 
     GameObject* fallGo = GameObject::Create("FallManager");
     auto* falls = fallGo->AddComponent<FallManager>();
@@ -157,6 +178,9 @@ void BuildGameScene() {
     level->ParticleLibrary = particles;
 
     BuildPoints();
+    BuildLaneField();
+
+    GameObject::Create("NoviceGuideMgr")->AddComponent<NoviceGuideMgr>();
 }
 
 }  // namespace scenes

@@ -21,7 +21,8 @@ struct GameLayout {
 // lane field's geometry markers and the board settings.
 void BuildGameScene();
 
-// Templates the game scene instantiates by path (cells' blast particles, …).
+// Templates the game scene instantiates by path: the board's items and panels, the
+// special items' looks and the blasts (see scenes/templates/).
 void RegisterGameTemplates();
 
 }  // namespace scenes

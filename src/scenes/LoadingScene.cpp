@@ -1,5 +1,6 @@
 #include "LoadingScene.h"
 
+#include "ads/AdManager.h"
 #include "board/EditorLevelMgr.h"
 #include "config/ResourcesMgr.h"
 #include "engine/Canvas.h"
@@ -11,6 +12,7 @@
 #include "game/ArchiveMgr.h"
 #include "game/GameMgr.h"
 #include "ui/LanguageMgr.h"
+#include "ui/RewardedAd.h"
 #include "ui/UILayers.h"
 #include "ui/UIMgr.h"
 
@@ -42,6 +44,33 @@ void BuildUIRoot() {
     engine::DontDestroyOnLoad(canvas);
     CreateManager<LanguageMgr>("LanguageMgr");
 }
+// The shop's and the activities' rewarded videos play through the ad manager.
+void InstallRewardedAds() {
+    RewardedAd::Install([](RewardedAd::Callback done) {
+        AdManager* ads = AdManager::Instance();
+        if (!ads) {
+            done(RewardedAdResult::Failed);
+            return;
+        }
+        ads->ShowAd(AdPlayType::Reward, [done](AdResultType result) {
+            switch (result) {
+                case AdResultType::Play:
+                    done(RewardedAdResult::Play);
+                    break;
+                case AdResultType::Reward:
+                    done(RewardedAdResult::Reward);
+                    break;
+                case AdResultType::Skipped:
+                    done(RewardedAdResult::Skipped);
+                    break;
+                default:
+                    done(RewardedAdResult::Failed);
+                    break;
+            }
+        });
+    });
+}
+
 }  // namespace
 
 void BuildLoadingScene() {
@@ -53,6 +82,8 @@ void BuildLoadingScene() {
     // The save is read before the game manager copies it on its first frame.
     CreateManager<ArchiveMgr>("ArchiveMgr");
     CreateManager<GameMgr>("GameMgr");
+    CreateManager<AdManager>("AdManager");
+    InstallRewardedAds();
     BuildUIRoot();
 }
 

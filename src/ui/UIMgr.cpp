@@ -9,9 +9,16 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "ui/ActivityPopups.h"
+#include "ui/BuyPopus.h"
 #include "ui/GameConst.h"
 #include "ui/LoadingPanel.h"
+#include "ui/SettingPopups.h"
+#include "ui/ShopPanel.h"
+#include "ui/SkillCardBtnItem.h"
 #include "ui/StartPanel.h"
+#include "ui/StartPopups.h"
+#include "ui/UiGameScreens.h"
 #include "ui/ViewBase.h"
 
 namespace {
@@ -35,7 +42,10 @@ T* Live(const engine::Ref<T>& ref) {
 }  // namespace
 
 UIMgr::~UIMgr() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this) {
+        instance_.reset();
+        GameScreens::InstallScreens(nullptr);
+    }
 }
 
 UIMgr* UIMgr::getInst() {
@@ -44,6 +54,7 @@ UIMgr* UIMgr::getInst() {
 
 void UIMgr::Awake() {
     instance_ = this;
+    GameScreens::InstallScreens(&UiGameScreens::Instance());
 }
 
 void UIMgr::Update() {
@@ -113,13 +124,13 @@ engine::Transform* UIMgr::LoadingLayer() {
 ViewBase* UIMgr::GamePanel() const {
     return Live(_GamePanel);
 }
-ViewBase* UIMgr::ShopPanel() const {
+::ShopPanel* UIMgr::ShopPanel() const {
     return Live(_ShopPanel);
 }
 ViewBase* UIMgr::GuidePanel() const {
     return Live(_GuidePanel);
 }
-ViewBase* UIMgr::StartPopups() const {
+::StartPopups* UIMgr::StartPopups() const {
     return Live(startPopups);
 }
 
@@ -176,10 +187,30 @@ void UIMgr::CloseGamePanel() {
     CloseKept(_GamePanel);
 }
 void UIMgr::OpenShopPanel() {
+    // The shop is a screen of the view layer: a level popup open in front of it (the
+    // top bar's buttons and the no-energy offer lead here) steps aside while the shop
+    // is open, and comes back with its picks when the shop closes.
+    if (engine::Transform* popout = PopoutLayer()) {
+        std::vector<engine::GameObject*> levelPopups;
+        for (engine::Transform* t : popout->children()) {
+            engine::GameObject* go = t->gameObject();
+            if (go->activeSelf() && !go->IsDestroying() && go->GetComponent<::StartPopups>())
+                levelPopups.push_back(go);
+        }
+        for (engine::GameObject* go : levelPopups) {
+            go->SetActive(false);
+            hiddenForShop_.emplace_back(go);
+        }
+    }
     OpenKept(_ShopPanel, GameConst::PATH_UI_ShopPanel, UILayers::UILT_View);
 }
 void UIMgr::CloseShopPanel() {
     CloseKept(_ShopPanel);
+    std::vector<engine::Ref<engine::GameObject>> hidden = std::move(hiddenForShop_);
+    hiddenForShop_.clear();
+    for (engine::Ref<engine::GameObject>& ref : hidden) {
+        if (engine::GameObject* go = ref.get(); go && !go->IsDestroying()) go->SetActive(true);
+    }
 }
 
 ViewBase* UIMgr::OpenGuidePanel() {
@@ -189,27 +220,74 @@ void UIMgr::CloseGuidePanel() {
     CloseKept(_GuidePanel);
 }
 
-void UIMgr::OpenWinPopUps() {
-    MakeUI(GameConst::PATH_UI_WinPopups, UILayers::UILT_Popout);
-}
-void UIMgr::OpenReviewPopUps() {
-    MakeUI(GameConst::PATH_UI_RevivePopups, UILayers::UILT_Popout);
-}
-void UIMgr::OpenPausePopups() {
-    MakeUI(GameConst::PATH_UI_PausePopups, UILayers::UILT_Popout);
-}
-void UIMgr::OpenEvaluatePopups() {
-    MakeUI(GameConst::PATH_UI_EvaluatePopups, UILayers::UILT_Popout);
-}
-void UIMgr::OpenSettingPopups() {
-    MakeUI(GameConst::PATH_UI_SettingPopups, UILayers::UILT_Popout);
+engine::GameObject* UIMgr::MakeSingle(const char* path) {
+    engine::Ref<engine::GameObject>& open = singles_[path];
+    if (engine::GameObject* go = open.get(); go && !go->IsDestroying()) return nullptr;
+    open = MakeUI(path, UILayers::UILT_Popout);
+    return open.get();
 }
 
-ViewBase* UIMgr::OpenActivityPopups() {
-    return MakeView<ViewBase>(GameConst::PATH_UI_ActivityPopups, UILayers::UILT_Popout);
+void UIMgr::OpenWinPopUps() {
+    MakeSingle(GameConst::PATH_UI_WinPopups);
 }
-ViewBase* UIMgr::OpenGetActivityPopups() {
-    return MakeView<ViewBase>(GameConst::PATH_UI_ActivityGetPopups, UILayers::UILT_Popout);
+bool UIMgr::OpenReviewPopUps() {
+    if (MakeSingle(GameConst::PATH_UI_RevivePopups)) return true;
+    auto it = singles_.find(GameConst::PATH_UI_RevivePopups);
+    engine::GameObject* open = it != singles_.end() ? it->second.get() : nullptr;
+    return open && !open->IsDestroying();
+}
+void UIMgr::OpenPausePopups() {
+    MakeSingle(GameConst::PATH_UI_PausePopups);
+}
+void UIMgr::OpenEvaluatePopups() {
+    MakeSingle(GameConst::PATH_UI_EvaluatePopups);
+}
+SettingPopups* UIMgr::OpenSettingPopups() {
+    return MakeView<SettingPopups>(GameConst::PATH_UI_SettingPopups, UILayers::UILT_Popout);
+}
+
+::StartPopups* UIMgr::OpenStartPopUps() {
+    ::StartPopups* popup =
+        OpenKept(startPopups, GameConst::PATH_UI_StartPopups, UILayers::UILT_Popout);
+    if (popup) popup->ChangeView(true);
+    return popup;
+}
+
+::StartPopups* UIMgr::OpenGameOverPopUps() {
+    engine::GameObject* go = MakeSingle(GameConst::PATH_UI_StartPopups);
+    ::StartPopups* popup = go ? go->GetComponent<::StartPopups>() : nullptr;
+    if (popup) popup->ChangeView(false);
+    return popup;
+}
+
+std::vector<std::string> UIMgr::OpenScreenNames() {
+    std::vector<std::string> names;
+    for (UILayers layer : {UILayers::UILT_Background, UILayers::UILT_View, UILayers::UILT_Popout,
+                           UILayers::UILT_GuideView, UILayers::UILT_Loading}) {
+        engine::GameObject* go = engine::GameObject::Find(UILayerName(layer));
+        if (!go) continue;
+        for (engine::Transform* child : go->transform()->children()) {
+            engine::GameObject* screen = child->gameObject();
+            if (screen->activeSelf() && !screen->IsDestroying())
+                names.push_back(std::string(UILayerName(layer)) + "/" + screen->name);
+        }
+    }
+    return names;
+}
+
+ActivityPopups* UIMgr::OpenActivityPopups() {
+    return MakeView<ActivityPopups>(GameConst::PATH_UI_ActivityPopups, UILayers::UILT_Popout);
+}
+ActivityGetPopups* UIMgr::OpenGetActivityPopups() {
+    return MakeView<ActivityGetPopups>(GameConst::PATH_UI_ActivityGetPopups, UILayers::UILT_Popout);
+}
+
+BuyPopus* UIMgr::OpenBuyPopus(const PropItemExcelProps& prop, engine::Component* curItem) {
+    buyPropId = prop.id;
+    buyItem = dynamic_cast<SkillCardBtnItem*>(curItem);
+    BuyPopus* popup = MakeView<BuyPopus>(GameConst::PATH_UI_BuyPopups, UILayers::UILT_Popout);
+    if (popup) popup->InitShow(prop, curItem);
+    return popup;
 }
 
 void UIMgr::OpenViewEvent(ViewBase* view) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
@@ -15,10 +17,19 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class ActivityGetPopups;
+class ActivityPopups;
+class BuyPopus;
+struct PropItemExcelProps;
 class LoadingPanel;
+class SkillCardBtnItem;
+class StartPopups;
 class RunWayPanel;
+class SettingPopups;
+class ShopPanel;
 class StartPanel;
 class ViewBase;
+struct PropItemExcelProps;
 
 // The screen manager: opens and closes the screens and popups in their layers,
 // keeps the long-lived screens so the rest of the game can reach them, and runs
@@ -64,20 +75,20 @@ public:
     // Made at the first scene load and kept.
     engine::Ref<LoadingPanel> loadingPanel;
 
-    // The kept screens. The HUD, shop, overlay and level popup are held as their
-    // base class until their own classes exist.
+    // The kept screens. The overlay and level popup are held as their base class
+    // until their own classes exist; the HUD is a GamePanel.
     engine::Ref<::StartPanel> _StartPanel;
     engine::Ref<ViewBase> _GamePanel;
-    engine::Ref<ViewBase> _ShopPanel;
+    engine::Ref<::ShopPanel> _ShopPanel;
     engine::Ref<ViewBase> _GuidePanel;
-    engine::Ref<ViewBase> startPopups;
+    engine::Ref<::StartPopups> startPopups;
 
     // The kept screens while they live; none once closed or destroyed.
     ::StartPanel* StartPanel() const;
     ViewBase* GamePanel() const;
-    ViewBase* ShopPanel() const;
+    ::ShopPanel* ShopPanel() const;
     ViewBase* GuidePanel() const;
-    ViewBase* StartPopups() const;
+    ::StartPopups* StartPopups() const;
 
     void Awake() override;
     void Update() override;
@@ -95,13 +106,31 @@ public:
     ViewBase* OpenGuidePanel();
     void CloseGuidePanel();
     // Popups made anew on each call, in the popup layer.
+    // The level popup: its start view kept while alive, and a new failure view at
+    // each loss.
+    ::StartPopups* OpenStartPopUps();
+    ::StartPopups* OpenGameOverPopUps();
+    // The prop and button the buy popup was last opened for.
+    int buyPropId = 0;
+    engine::Ref<SkillCardBtnItem> buyItem;
+
+    // A popup whose copy is still open is not opened again (a button pressed twice
+    // in quick succession opens one).
     void OpenWinPopUps();
-    void OpenReviewPopUps();
+    // True when the revive popup is open afterwards.
+    bool OpenReviewPopUps();
     void OpenPausePopups();
     void OpenEvaluatePopups();
-    void OpenSettingPopups();
-    ViewBase* OpenActivityPopups();
-    ViewBase* OpenGetActivityPopups();
+    SettingPopups* OpenSettingPopups();
+    ActivityPopups* OpenActivityPopups();
+    ActivityGetPopups* OpenGetActivityPopups();
+    // The buy popup for `prop`, opened by the level popup's prop button `curItem`
+    // (none when opened from elsewhere); `buyPropId` and `buyItem` keep them.
+    BuyPopus* OpenBuyPopus(const PropItemExcelProps& prop, engine::Component* curItem);
+
+    // The open screens and popups, layer by layer from the back, as
+    // "layer/name" of each active object directly in a layer.
+    std::vector<std::string> OpenScreenNames();
 
     // Activates the view's object (its enable steps run when it was inactive).
     void OpenViewEvent(ViewBase* view);
@@ -124,6 +153,11 @@ private:
     // The object made from the template `path` under the layer; none when the layer
     // or the template is missing.
     engine::GameObject* MakeUI(const char* path, UILayers layer);
+    // MakeUI for a popup of which one copy at a time is open.
+    engine::GameObject* MakeSingle(const char* path);
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> singles_;
+    // Level popups stepped aside while the shop is open.
+    std::vector<engine::Ref<engine::GameObject>> hiddenForShop_;
     // The copy's screen of type T; the copy is dropped (and logged) when it has none.
     template <class T>
     T* MakeView(const char* path, UILayers layer);

@@ -8,7 +8,6 @@
 #include "board/FallManager.h"
 #include "board/Level.h"
 #include "board/LevelData.h"
-#include "board/SkillEffects.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         if (HasFatalFailure()) return;
-        RegisterSkillEffectTemplates();
         levelData = std::make_unique<LevelData_Load>();
         falls = engine::GameObject::Create("FallManager")->AddComponent<FallManager>();
         falls->Init(board, levelData.get());
@@ -139,7 +137,7 @@ TEST_F(AutoPlayerTest, WaitsForTheBoardToSettleBeforeFiringASpecial) {
     EXPECT_EQ(player.ChooseTap(*board, 1), nullptr) << "the bomb is worth waiting for";
     float settledAt = -1;
     for (int frame = 0; frame < 120 && settledAt < 0; ++frame) {
-        Frames(1);
+        Step(1);
         if (app::AutoPlayer::BoardSettled(*board)) settledAt = engine::Time::time;
     }
     ASSERT_GE(settledAt, 0);
@@ -170,7 +168,7 @@ TEST_F(AutoPlayerTest, AMinuteOfAutoplayFiresSpecialItemsAndAlwaysGetsTouchBack)
             if (cell->Item() && cell->Item()->GetItemType() == ItemType::SkillItem) ++specialTaps;
             board->CellTapped(cell);
         }
-        Frames(1);
+        Step(1);
         if (!gm->isCanTouch) {
             if (touchOffSince < 0) touchOffSince = engine::Time::time;
             longestOff = std::max(longestOff, engine::Time::time - touchOffSince);
@@ -190,6 +188,46 @@ TEST_F(AutoPlayerTest, AMinuteOfAutoplayFiresSpecialItemsAndAlwaysGetsTouchBack)
     // A conversion of a whole colour is the longest resolution: well under 5 s.
     EXPECT_LT(longestOff, 5.0f);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoPlayerTest, TheCasualPlayerReactsLateAndPicksAmongTheLargerGroupsBySeed) {
+    auto grid = kNoGroups;
+    for (int x = 0; x < 6; ++x)
+        grid = With(grid, x, 7, 'R');  // six reds, taps as (0, 7)
+    for (int x = 0; x < 4; ++x)
+        grid = With(grid, x, 0, 'R');               // four reds, taps as (0, 0)
+    grid = With(With(grid, 3, 3, 'R'), 4, 3, 'R');  // a pair: below 60 % of six
+    Picture(grid);
+
+    auto play = [&](std::uint64_t seed) {
+        engine::Random::InitState(seed);
+        app::AutoPlayer player(app::AutoPlayer::Bot::Casual);
+        std::vector<Cell*> taps;
+        float now = 10, seen = now;
+        while (taps.size() < 12) {
+            Cell* tap = player.ChooseTap(*board, now);
+            if (tap) {
+                const float reaction = now - seen;
+                EXPECT_GE(reaction, app::AutoPlayer::kTapInterval);
+                EXPECT_GE(reaction, app::AutoPlayer::kReactionMin - 1e-4f);
+                EXPECT_LE(reaction,
+                          app::AutoPlayer::kReactionMax + app::AutoPlayer::kTapInterval + 0.1f);
+                taps.push_back(tap);
+                seen = now;
+            }
+            now += 0.05f;
+        }
+        return taps;
+    };
+    const std::vector<Cell*> taps = play(11);
+    EXPECT_EQ(taps, play(11)) << "the seed replays the casual player";
+    EXPECT_NE(std::find(taps.begin(), taps.end(), At(0, 7)), taps.end());
+    EXPECT_NE(std::find(taps.begin(), taps.end(), At(0, 0)), taps.end());
+    EXPECT_EQ(std::find(taps.begin(), taps.end(), At(3, 3)), taps.end()) << "never the pair";
 }
 
 }  // namespace

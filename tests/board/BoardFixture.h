@@ -26,46 +26,24 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/GameMgr.h"
+#include "scenes/GameScene.h"
+#include "scenes/templates/BoardTemplates.h"
+#include "support/EngineFixture.h"
 
 namespace boardtest {
 
-inline constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
-// The item, cell and particle templates the game scene registers.
-inline void RegisterBoardTemplates() {
-    engine::Resources::RegisterTemplate(ItemBase::kTemplatePath, [](engine::GameObject& root) {
-        auto* base = root.AddComponent<ItemBase>();
-        engine::GameObject* picture = engine::GameObject::Create("Picture", root.transform());
-        base->Picture = picture->AddComponent<engine::SpriteRenderer>();
-        base->FallAnimation = root.AddComponent<FallAnimation>();
-    });
-    engine::Resources::RegisterTemplate("Prefabs/Cell", [](engine::GameObject& root) {
-        auto* cell = root.AddComponent<Cell>();
-        auto* box = root.AddComponent<engine::BoxCollider2D>();
-        box->size = {1, 1};
-        root.tag = "CellCollider";
-        engine::GameObject* label = engine::GameObject::Create("Label", root.transform());
-        cell->LabelText = label->AddComponent<engine::TextMesh>();
-    });
-    for (const char* name :
-         {"CubeYellowParticle", "CubeBlueParticle", "CubeGreenParticle", "CubeRedParticle"}) {
-        engine::Resources::RegisterTemplate(
-            std::string("Prefabs/Effect/") + name,
-            [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
-    }
-}
-
-// A fresh engine with the real configuration, a game manager, the picture
-// libraries and a prepared board for every test.
-class BoardTest : public ::testing::Test {
+// A fresh engine with the real configuration, the game's own templates (registered
+// as the game registers them), a game manager, the picture libraries and a prepared
+// board for every test.
+class BoardTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
-        engine::Resources::ClearTemplates();
+        EngineFixture::SetUp();
         engine::Resources::SetRoot(CS_ASSETS_DIR);
         engine::Random::InitState(20240611);
-        RegisterBoardTemplates();
+        scenes::RegisterGameTemplates();
         resources = engine::GameObject::Create("ResourcesMgr")->AddComponent<ResourcesMgr>();
         ASSERT_NE(resources->gameExcelCfg(), nullptr) << "configuration asset did not load";
         gm = engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
@@ -76,16 +54,11 @@ protected:
         board = MakeBoard();
         engine::Log::Clear();
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Resources::ClearTemplates();
-        engine::Log::SetEcho(true);
-    }
 
     static Board* MakeBoard() {
         engine::GameObject* go = engine::GameObject::Create("Board");
         auto* b = go->AddComponent<Board>();
-        b->CellTemplate = *engine::Resources::LoadTemplate("Prefabs/Cell");
+        b->CellTemplate = scenes::CellTemplate();
         b->CellsParent = engine::GameObject::Create("Cells", go->transform())->transform();
         b->ItemsParent = engine::GameObject::Create("Items", go->transform())->transform();
         b->ItemPanelParent = engine::GameObject::Create("Panels", go->transform())->transform();
@@ -94,11 +67,6 @@ protected:
         b->borderSpr = frame->AddComponent<engine::SpriteRenderer>();
         b->Prepare();
         return b;
-    }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Engine::Get().Step(kFrame);
     }
 
     Cell* At(int x, int y) const { return board->Cells[x][y]; }
@@ -178,13 +146,6 @@ protected:
             if (c->Item() && c->Item()->GetItemType() == type) ++n;
         }
         return n;
-    }
-
-    static bool Logged(engine::LogLevel level, std::string_view fragment) {
-        for (const auto& e : engine::Log::Entries()) {
-            if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
-        }
-        return false;
     }
 
     ResourcesMgr* resources = nullptr;

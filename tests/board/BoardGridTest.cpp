@@ -60,7 +60,7 @@ TEST_F(BoardTest, PrepareSizesTheFrameAndLogsTheCells) {
 
 TEST_F(BoardTest, WithoutAGameManagerCellsKeepScaleOne) {
     engine::Destroy(gm->gameObject());
-    Frames(1);
+    Step(1);
     ASSERT_EQ(GameMgr::getInst(), nullptr);
     Board* other = MakeBoard();
     EXPECT_FLOAT_EQ(other->scaleCell, 1.0f);

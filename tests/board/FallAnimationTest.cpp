@@ -42,7 +42,7 @@ TEST_F(FallAnimationTest, SpeedGrowsEveryFrameUpToTheCapAfterFiftyFrames) {
 
     int done = 0;
     for (int n : {1, 10, 49, 50, 51, 80}) {
-        Frames(n - done);
+        Step(n - done);
         done = n;
         EXPECT_NEAR(mover->_vel, std::min(0.4f * static_cast<float>(n), 20.0f), 1e-4f) << n;
         EXPECT_NEAR(start - Y(cube), Covered(n), 1e-3f) << n;
@@ -56,7 +56,7 @@ TEST_F(FallAnimationTest, AMoveStopsExactlyOnTheTargetAndOnlyYChanges) {
     Item* cube = LiftedCube(2, 1, 7.3f);
     const engine::Vector3 target = At(2, 1)->transform()->position();
     cube->FallAnimation->FallTo(At(2, 1));
-    Frames(120);
+    Step(120);
     EXPECT_EQ(cube->transform()->position(), target);
     EXPECT_FALSE(cube->FallAnimation->_isFalling);
     EXPECT_EQ(cube->FallAnimation->_vel, FallAnimation::_startVel);
@@ -86,7 +86,7 @@ TEST_P(FallOfferTest, AFallingItemTakesOnlyALowerTarget) {
     Item* cube = PutCube(0, 6, ItemColor::Green);
     FallAnimation* mover = cube->FallAnimation.get();
     mover->FallTo(At(0, 3));
-    Frames(5);
+    Step(5);
     const float vel = mover->_vel;
     ASSERT_GT(vel, 0);
 
@@ -95,7 +95,7 @@ TEST_P(FallOfferTest, AFallingItemTakesOnlyALowerTarget) {
     EXPECT_EQ(cube->Cell(), At(0, expected));
     EXPECT_EQ(mover->TargetCell.get(), At(0, expected));
     EXPECT_FLOAT_EQ(mover->_vel, vel) << "the move keeps its speed";
-    Frames(240);
+    Step(240);
     EXPECT_EQ(cube->transform()->position(), At(0, expected)->transform()->position());
 }
 
@@ -114,12 +114,12 @@ TEST_P(UpOfferTest, ARisingItemTakesOnlyAHigherTarget) {
     FallAnimation* mover = log->FallAnimation.get();
     mover->UpTo(At(0, 3));
     EXPECT_TRUE(mover->_isUping);
-    Frames(2);
+    Step(2);
 
     mover->UpTo(At(0, c.offered));
     const int expected = c.taken ? c.offered : 3;
     EXPECT_EQ(log->Cell(), At(0, expected));
-    Frames(240);
+    Step(240);
     EXPECT_EQ(log->transform()->position(), At(0, expected)->transform()->position());
     EXPECT_FALSE(mover->_isUping);
 }
@@ -134,17 +134,17 @@ TEST_F(FallAnimationTest, APausedMoveStandsStillAndGainsNoSpeed) {
     Item* cube = LiftedCube(1, 0, 50);
     FallAnimation* mover = cube->FallAnimation.get();
     mover->FallTo(At(1, 0));
-    Frames(3);
+    Step(3);
     const float y = Y(cube);
     const float vel = mover->_vel;
 
     engine::Time::timeScale = 0;
-    Frames(120);
+    Step(120);
     EXPECT_EQ(Y(cube), y);
     EXPECT_EQ(mover->_vel, vel);
 
     engine::Time::timeScale = 1;
-    Frames(1);
+    Step(1);
     EXPECT_NEAR(mover->_vel, vel + FallAnimation::_acc, 1e-5f);
     EXPECT_NEAR(y - Y(cube), (vel + FallAnimation::_acc) * kFrame, 1e-4f);
 }

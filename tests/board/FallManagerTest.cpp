@@ -95,7 +95,7 @@ protected:
     void Settle(int maxFrames = 600) {
         falls->_isActive = true;
         for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
+            Step(1);
             if (AllAtRest()) return;
         }
         ADD_FAILURE() << "the board did not settle";
@@ -306,7 +306,7 @@ TEST_F(FallTest, AnEmptyBoardFillsUpAndComesToRest) {
     falls->_isActive = true;
     int frames = 0;
     while (frames < 2000 && !(CountOf(ItemType::NormalColorCube) == 64 && AllAtRest())) {
-        Frames(1);
+        Step(1);
         ++frames;
     }
     EXPECT_EQ(CountOf(ItemType::NormalColorCube), 64);
@@ -337,7 +337,7 @@ TEST_F(FallTest, ReshuffleDealsTheSameColoursOverTheSameCells) {
         before[c] = IdAt(c->X, c->Y);
 
     falls->_isActive = true;
-    Frames(1);
+    Step(1);
 
     EXPECT_EQ(ColourCounts(board), colours);
     for (Cell* c : board->GetAllCellList()) {
@@ -401,7 +401,7 @@ TEST_P(NoReshuffleTest, ABoardWithAMoveIsLeftAlone) {
 
     EXPECT_FALSE(falls->CheckIsReOrder());
     falls->_isActive = true;
-    Frames(10);
+    Step(10);
 
     std::vector<std::uint64_t> after;
     for (Cell* cell : board->GetAllCellList())
@@ -432,7 +432,7 @@ TEST_P(HopelessBoardTest, NoColourTwiceIsGivenUpAtOnceWithOneWarning) {
         before.push_back(IdAt(cell->X, cell->Y));
 
     falls->_isActive = true;
-    Frames(60);
+    Step(60);
 
     std::vector<std::uint64_t> after;
     for (Cell* cell : board->GetAllCellList())
@@ -460,7 +460,7 @@ TEST_F(FallTest, AnArrangementThatNeverGivesAMoveIsTriedABoundedNumberOfTimes) {
         int n = 0;
         for (int i = 0; i < frames; ++i) {
             const std::uint64_t was = IdAt(0, 0);
-            Frames(1);
+            Step(1);
             if (IdAt(0, 0) != was) ++n;
         }
         return n;
@@ -515,7 +515,7 @@ TEST_P(RisePauseTest, ARisePausesFallsAndRefillsForRowsTimesAPerRowDelay) {
 
     engine::Time::timeScale = c.timeScale;
     falls->_isActive = true;
-    Frames(1);
+    Step(1);
     const float risen = engine::Time::time;
     for (std::size_t i = 0; i < logs.size(); ++i)
         ASSERT_NE(logs[i]->Cell(), from[i]) << "log " << i << " did not rise";
@@ -526,7 +526,7 @@ TEST_P(RisePauseTest, ARisePausesFallsAndRefillsForRowsTimesAPerRowDelay) {
     const float frame = kFrame * c.timeScale;
     float refilled = -1;
     for (int i = 0; i < 600 && refilled < 0; ++i) {
-        Frames(1);
+        Step(1);
         if (At(7, 0)->HasItem()) refilled = engine::Time::time;
     }
     ASSERT_GE(refilled, 0) << "the falls never resumed";
@@ -600,7 +600,7 @@ TEST_F(FallTest, NothingMovesWhileTheGameIsPaused) {
     const engine::Vector3 at = cube->transform()->position();
     falls->_isActive = true;
     engine::Time::timeScale = 0;
-    Frames(120);
+    Step(120);
     EXPECT_EQ(cube->Cell(), At(0, 2));
     EXPECT_EQ(cube->transform()->position(), at);
     EXPECT_EQ(At(0, 7)->Item(), nullptr) << "no refill while paused";

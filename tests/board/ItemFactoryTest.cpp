@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/BoardTemplates.h"
+#include "board/EffectMotion.h"
 #include "board/ItemPanel.h"
 #include "board/ItemPanelBase.h"
 #include "board/items/BallCubeItem.h"
@@ -25,6 +25,7 @@
 #include "board/items/RollingLogCombineItem.h"
 #include "board/items/RollingLogItem.h"
 #include "board/items/ZombieItem.h"
+#include "scenes/templates/BoardTemplates.h"
 
 namespace {
 
@@ -32,15 +33,8 @@ using boardtest::BoardTest;
 using engine::Vector3;
 using Sprite = std::string ImageLibrary::*;
 
-// The board fixture with the game's own item templates.
 class ItemFactoryTest : public BoardTest {
 protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        ::RegisterBoardTemplates();
-        ItemFactory::Prepare(images, particles);
-    }
-
     Item* Make(ItemInfo info) { return ItemFactory::CreateItem(info, board->ItemsParent.get()); }
 
     // The renderer the item template carries, whichever field of the item holds it.
@@ -169,6 +163,20 @@ TEST_F(ItemFactoryTest, CubeAndBombScaleAtCellFactorThree) {
     ExpectScale(rocket->transform()->localScale, 0.8f);
 }
 
+// A blast leaves its special item in the tapped cell; a layout places its special
+// items among the board's items. Both must show at the same size.
+TEST_F(ItemFactoryTest, SpecialItemsHaveOneSizeInTheWorldWhereverTheyAreMade) {
+    gm->cellScaleFactor = 3;
+    const ItemInfo bomb = Info(ItemType::SkillItem, ItemColor::None, ItemSkillType::Bomb);
+    Item* placed = Make(bomb);
+    Item* made = ItemFactory::CreateItem(bomb, At(3, 3)->transform());
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(board->ItemsParent->lossyScale().x, At(3, 3)->transform()->lossyScale().x);
+    EXPECT_FLOAT_EQ(placed->transform()->lossyScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(made->transform()->lossyScale().x, 0.8f);
+}
+
 TEST_F(ItemFactoryTest, CubesKeepTheHintLooksAndBlastParticleOfTheirColour) {
     struct Looks {
         ItemColor color;
@@ -221,6 +229,43 @@ TEST_F(ItemFactoryTest, RocketsGetBothHalvesAndTheirExhaust) {
     EXPECT_FALSE(bomb->bombEffect->activeSelf());
 }
 
+// New items fall in from above the board: their picture is cut at the cells' outer
+// edges, while the looks that fly out of the board (rocket flights and halves, the
+// bomb's ring) stay uncut.
+TEST_F(ItemFactoryTest, PicturesOnTheBoardClipToItsCellsAndFlyingLooksDoNot) {
+    const auto bounds = effect_motion::BoardBounds(board);
+    ASSERT_TRUE(bounds.has_value());
+    const engine::Rect cells =
+        engine::Rect::MinMaxRect(bounds->minX, bounds->minY, bounds->maxX, bounds->maxY);
+    const ItemInfo kinds[] = {
+        Info(ItemType::NormalColorCube, ItemColor::Red),
+        Info(ItemType::SkillItem, ItemColor::None, ItemSkillType::RocketColum),
+        Info(ItemType::SkillItem, ItemColor::None, ItemSkillType::Bomb),
+        Info(ItemType::SkillItem, ItemColor::Blue, ItemSkillType::BallCube),
+        Info(ItemType::Balloon),
+    };
+    for (const ItemInfo& info : kinds) {
+        for (engine::Transform* parent : {board->ItemsParent.get(), At(2, 7)->transform()}) {
+            SCOPED_TRACE(std::string(ToString(info.itemType)) + " under " +
+                         parent->gameObject()->name);
+            Item* item = ItemFactory::CreateItem(info, parent);
+            ASSERT_NE(item, nullptr);
+            const engine::SpriteRenderer* picture = TemplatePicture(item);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->clipRect, std::optional<engine::Rect>(cells));
+            for (const auto* r :
+                 item->gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+                if (r != picture) {
+                    EXPECT_FALSE(r->clipRect.has_value()) << r->gameObject()->name;
+                }
+            }
+        }
+    }
+    Item* loose = ItemFactory::CreateItem(Info(ItemType::NormalColorCube, ItemColor::Red), nullptr);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_FALSE(TemplatePicture(loose)->clipRect.has_value()) << "no board, nothing to cut at";
+}
+
 TEST_F(ItemFactoryTest, LayeredObstaclesShowTheLayersLeft) {
     struct Layers {
         ItemType type;
@@ -238,19 +283,19 @@ TEST_F(ItemFactoryTest, LayeredObstaclesShowTheLayersLeft) {
         ASSERT_EQ(item->clean_time, 3) << "the table gives this kind three layers";
         engine::SpriteRenderer* picture = TemplatePicture(item);
         EXPECT_EQ(item->Picture.get(), nullptr);
-        Frames(1);
+        Step(1);
         EXPECT_EQ(picture->sprite, images->*l.three);
         item->TryExecute();
-        Frames(1);
+        Step(1);
         EXPECT_EQ(picture->sprite, images->*l.two);
         item->TryExecute();
-        Frames(1);
+        Step(1);
         EXPECT_EQ(picture->sprite, images->*l.one);
         const int before = gm->obstacleCounts[l.type];
         item->TryExecute();
         EXPECT_EQ(At(3, 3)->Item(), nullptr);
         EXPECT_EQ(gm->obstacleCounts[l.type], before + 1);
-        Frames(1);
+        Step(1);
     }
 }
 
@@ -309,7 +354,7 @@ TEST_F(ItemFactoryTest, MissingLibraryOrTemplateGivesNone) {
     ItemFactory::Prepare(images, particles);
     EXPECT_EQ(ItemFactory::CreateItem(cube, parent), nullptr);
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "carries no ItemBase"));
-    Frames(1);
+    Step(1);
     EXPECT_EQ(parent->childCount(), 0);
 
     engine::Resources::ClearTemplates();
@@ -320,7 +365,7 @@ TEST_F(ItemFactoryTest, MissingLibraryOrTemplateGivesNone) {
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "no template \"ItemPanelBase\""));
 
     // Once the templates are there again the factory picks them up.
-    ::RegisterBoardTemplates();
+    scenes::RegisterBoardTemplates();
     EXPECT_NE(ItemFactory::CreateItem(cube, parent), nullptr);
 }
 

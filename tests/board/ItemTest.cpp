@@ -63,7 +63,7 @@ TEST_F(ItemTest, ACubeGoesOnItsFirstHitAndCountsItsColourOnce) {
     EXPECT_EQ(gm->questGoalCounts, (std::map<AcitvityGoalType, int>{{AcitvityGoalType::Blue, 1}}));
     EXPECT_TRUE(gm->obstacleCounts.empty());
     const engine::Ref<Item> ref(cube);
-    Frames(1);
+    Step(1);
     EXPECT_FALSE(ref);
 }
 
@@ -207,7 +207,7 @@ TEST_F(ItemTest, TheFactoryRefusesWhatItCannotMake) {
                   {ItemType::NormalColorCube, ItemColor::None, ItemSkillType::None, false}, parent),
               nullptr);
     EXPECT_TRUE(Logged(engine::LogLevel::Warning, "Can not create item: NormalColorCube"));
-    Frames(1);
+    Step(1);
     // Nothing is left behind.
     EXPECT_EQ(parent->childCount(), 0);
 }
@@ -218,11 +218,11 @@ TEST_F(ItemTest, TheGatherMoveFliesToTheTargetAndHitsOnArrival) {
     const engine::Vector3 target = start + engine::Vector3{1, 0, 0};
     cube->MoveToTarget(target);
     EXPECT_TRUE(cube->isMove);
-    Frames(6);  // 0.1 s: 0.4 units
+    Step(6);  // 0.1 s: 0.4 units
     EXPECT_TRUE(cube->isMove);
     EXPECT_NEAR(cube->transform()->position().x - start.x, 0.4f, 0.09f);
     EXPECT_EQ(At(0, 0)->Item(), cube);
-    Frames(30);
+    Step(30);
     EXPECT_EQ(At(0, 0)->Item(), nullptr);
 }
 

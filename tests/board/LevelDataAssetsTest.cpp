@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -42,6 +43,7 @@ protected:
 };
 LevelFolder* LevelAssets::folder_ = nullptr;
 
+constexpr int kLastLevel = 30;
 constexpr int kUnknown = 0;   // a refilled cube of a colour not known in advance
 constexpr int kSpecial = -1;  // a special item left by a blast
 
@@ -128,7 +130,7 @@ ColourBoard FixedBoard(const LevelEditorData& level) {
 TEST_F(LevelAssets, LoadWithoutProblems) {
     for (const LevelProblem& p : folder_->problems)
         ADD_FAILURE() << p.ToString();
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= kLastLevel; ++n)
         EXPECT_TRUE(folder_->levels.count(n)) << "level " << n;
     EXPECT_EQ(folder_->assetCount, static_cast<int>(folder_->levels.size()));
 }
@@ -194,7 +196,7 @@ TEST_F(LevelAssets, BreakThroughScriptFindsACubeInColumnZero) {
 TEST_F(LevelAssets, LaterLayoutsShowEveryObstacleKind) {
     std::set<ItemType> used;
     bool popPanel = false;
-    for (int n = 7; n <= 10; ++n) {
+    for (int n = 7; n <= kLastLevel; ++n) {
         for (const auto& piece : Level(n).ItemPieces())
             used.insert(EditorLevelMgr::GetItemInfo(piece.itemPieceType()).itemType);
         for (const auto& panel : Level(n).ItemPanels())
@@ -207,6 +209,91 @@ TEST_F(LevelAssets, LaterLayoutsShowEveryObstacleKind) {
           ItemType::Dandelion, ItemType::RollingLog, ItemType::RollingLog2, ItemType::RollingLog3})
         EXPECT_TRUE(used.count(kind)) << ToString(kind);
     EXPECT_TRUE(popPanel);
+}
+
+// The obstacle kinds a level shows; the crate and log sizes count as one kind each,
+// holes are the board's shape and the pop panel is a kind of its own.
+std::set<std::string> ObstacleKinds(const LevelEditorData& level) {
+    std::set<std::string> kinds;
+    for (const auto& piece : level.ItemPieces()) {
+        switch (EditorLevelMgr::GetItemInfo(piece.itemPieceType()).itemType) {
+            case ItemType::Plank:
+            case ItemType::Plank1:
+            case ItemType::Plank2:
+                kinds.insert("crate");
+                break;
+            case ItemType::RollingLog:
+            case ItemType::RollingLog2:
+            case ItemType::RollingLog3:
+                kinds.insert("log");
+                break;
+            case ItemType::Balloon:
+            case ItemType::ColorBalloon:
+            case ItemType::ColorPlank:
+            case ItemType::Cockhorse:
+            case ItemType::SteelBlock:
+            case ItemType::Shoes:
+            case ItemType::Basket:
+            case ItemType::MilkCarton:
+            case ItemType::Dandelion:
+                kinds.insert(ToString(EditorLevelMgr::GetItemInfo(piece.itemPieceType()).itemType));
+                break;
+            default:
+                break;
+        }
+    }
+    for (const auto& panel : level.ItemPanels())
+        if (panel.itemPanelType() == LevelEditorData::ItemPanel::Border) kinds.insert("pop panel");
+    return kinds;
+}
+
+// A kind first shows up alone: the level that brings it has no other obstacle.
+TEST_F(LevelAssets, EveryObstacleKindIsIntroducedAlone) {
+    std::set<std::string> seen;
+    for (const auto& [n, level] : folder_->levels) {
+        const std::set<std::string> kinds = ObstacleKinds(*level);
+        for (const std::string& kind : kinds) {
+            if (seen.count(kind)) continue;
+            EXPECT_EQ(kinds.size(), 1u)
+                << "level " << n << " brings " << kind << " together with other obstacles";
+        }
+        seen.insert(kinds.begin(), kinds.end());
+    }
+    EXPECT_EQ(seen.size(), 12u);
+}
+
+// Each level has a layout of its own (the pieces and panels as placed).
+TEST_F(LevelAssets, NoTwoLevelsShareALayout) {
+    std::map<std::string, int> layouts;
+    for (const auto& [n, level] : folder_->levels) {
+        std::string key;
+        for (const auto& piece : level->ItemPieces())
+            key += std::to_string(static_cast<int>(piece.itemPieceType())) + "@" +
+                   std::to_string(piece.position().x) + "," + std::to_string(piece.position().z) +
+                   ";";
+        for (const auto& panel : level->ItemPanels())
+            key += "panel@" + std::to_string(panel.position().x) + "," +
+                   std::to_string(panel.position().z) + ";";
+        auto [it, fresh] = layouts.emplace(key, n);
+        EXPECT_TRUE(fresh) << "level " << n << " repeats the layout of level " << it->second;
+    }
+}
+
+// Bosses close every stage of ten levels: boss 1 at 10, 2 at 20, 3 at 30, and no other
+// level has one.
+TEST_F(LevelAssets, BossesCloseEveryTenLevels) {
+    for (const auto& [n, level] : folder_->levels) {
+        std::vector<int> bosses;
+        for (const WaveInfo& w : level->waveList)
+            if (w.waveType == LevelEditorData::WaveType::Boss) bosses.push_back(w.bossId);
+        if (n % 10 == 0) {
+            EXPECT_EQ(bosses, std::vector<int>{n / 10}) << "level " << n;
+            EXPECT_EQ(level->waveList.back().waveType, LevelEditorData::WaveType::Boss)
+                << "level " << n << " does not end with its boss";
+        } else {
+            EXPECT_TRUE(bosses.empty()) << "level " << n;
+        }
+    }
 }
 
 // A basket's shot removes a boss outright, so boss levels carry none.

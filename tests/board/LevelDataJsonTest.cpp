@@ -376,3 +376,28 @@ TEST(LevelJson, LevelNumberIsTheDigitsOfTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hostile assets: nesting of any depth and values or keys of any size give short
+// problems, never a deep walk or a message as long as the asset.
+TEST(LevelJson, HostileAssetsGiveShortProblems) {
+    const std::string huge(200000, 'x');
+    const std::string cases[] = {
+        std::string(300000, '[') + std::string(300000, ']'),
+        R"({"waveList": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        R"({"width": ")" + huge + R"("})",
+        R"({"itemPiece": [)" + std::string(1000, '[') + std::string(1000, ']') + "]}",
+        "{\"" + huge + "\": 1}",
+        "[\"" + huge,
+    };
+    for (const std::string& text : cases) {
+        std::vector<LevelProblem> problems;
+        LevelJson::FromText(text, "Level1.json", problems);
+        ASSERT_FALSE(problems.empty()) << text.substr(0, 40);
+        for (const LevelProblem& p : problems)
+            EXPECT_LT(p.ToString().size(), 300u) << p.ToString().substr(0, 120);
+    }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -22,12 +23,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // A resource tree of its own in a temp dir, with an empty engine and a silent log.
-class LevelRegistry : public ::testing::Test {
+class LevelRegistry : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
-        engine::Log::Clear();
+        EngineFixture::SetUp();
         oldRoot_ = engine::Resources::Root();
         char tmpl[] = "/tmp/cs_levels_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -36,11 +35,10 @@ protected:
         engine::Resources::SetRoot(root_);
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         engine::Resources::SetRoot(oldRoot_);
         std::error_code ec;
         fs::remove_all(root_, ec);
-        engine::Log::SetEcho(true);
     }
 
     void Write(const std::string& file, const std::string& text) {
@@ -52,12 +50,6 @@ protected:
 
     static EditorLevelMgr* CreateMgr() {
         return engine::GameObject::Create("EditorLevelMgr")->AddComponent<EditorLevelMgr>();
-    }
-    static bool Logged(engine::LogLevel level, std::string_view fragment) {
-        for (const auto& e : engine::Log::Entries()) {
-            if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
-        }
-        return false;
     }
 
     fs::path root_;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/BoardTemplates.h"
 #include "board/EditorLevelMgr.h"
 #include "board/FallManager.h"
+#include "board/GameBorder.h"
 #include "board/ItemPanel.h"
 #include "board/Level.h"
 #include "board/LevelData.h"
@@ -16,6 +16,12 @@
 #include "board/items/CombineItem.h"
 #include "board/items/CombineItemBase.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "scenes/GameScene.h"
+#include "scenes/templates/BoardTemplates.h"
+#include "support/EngineFixture.h"
+#include "types/PropType.h"
 
 namespace {
 
@@ -29,16 +35,13 @@ constexpr int kFixture = 900;
 // The game scene's level start: the real configuration and level assets, the
 // managers that survive scene loads, and a scene with an unbuilt board, a fall
 // controller and the level controller.
-class LevelSetupTest : public ::testing::Test {
+class LevelSetupTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
-        engine::Resources::ClearTemplates();
+        EngineFixture::SetUp();
         engine::Resources::SetRoot(CS_ASSETS_DIR);
         engine::Random::InitState(kSeed);
-        boardtest::RegisterBoardTemplates();
-        ::RegisterBoardTemplates();
+        scenes::RegisterGameTemplates();
         resources = Persistent("ResourcesMgr")->AddComponent<ResourcesMgr>();
         ASSERT_NE(resources->gameExcelCfg(), nullptr) << "configuration asset did not load";
         gm = Persistent("GameMgr")->AddComponent<GameMgr>();
@@ -46,12 +49,6 @@ protected:
         BuildScene();
         engine::Log::Clear();
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Resources::ClearTemplates();
-        engine::Log::SetEcho(true);
-    }
-
     static engine::GameObject* Persistent(const char* name) {
         engine::GameObject* go = engine::GameObject::Create(name);
         engine::DontDestroyOnLoad(go);
@@ -64,7 +61,7 @@ protected:
         particles = settings->AddComponent<ParticleLibrary>();
         engine::GameObject* go = engine::GameObject::Create("Board");
         board = go->AddComponent<Board>();
-        board->CellTemplate = *engine::Resources::LoadTemplate("Prefabs/Cell");
+        board->CellTemplate = scenes::CellTemplate();
         board->CellsParent = engine::GameObject::Create("Cells", go->transform())->transform();
         board->ItemsParent = engine::GameObject::Create("Items", go->transform())->transform();
         board->ItemPanelParent = engine::GameObject::Create("Panels", go->transform())->transform();
@@ -77,11 +74,6 @@ protected:
         level->FallManager = falls;
         level->ImageLibrary = images;
         level->ParticleLibrary = particles;
-    }
-
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Engine::Get().Step(boardtest::kFrame);
     }
 
     static void Add(LevelEditorData& data, Piece piece, int x, int y) {
@@ -147,12 +139,6 @@ protected:
         for (Cell* c : board->GetAllCellList())
             n += TypeAt(c->X, c->Y) == type ? 1 : 0;
         return n;
-    }
-    static bool Logged(engine::LogLevel level, std::string_view fragment) {
-        for (const auto& e : engine::Log::Entries()) {
-            if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
-        }
-        return false;
     }
     static int Lines(std::string_view text) {
         int n = 0;
@@ -343,6 +329,9 @@ TEST_F(LevelSetupTest, MultiCellObstaclesPastTheEdgeAreRefusedWithTheirErrorLine
         std::unique_ptr<LevelData> checked = level->CheckLevelData(std::move(data));
         EXPECT_EQ(checked.get(), same);
         EXPECT_TRUE(Logged(engine::LogLevel::Error, c.error));
+        EXPECT_TRUE(Logged(engine::LogLevel::Error, std::string(ToString(c.type)) + " at [" +
+                                                        std::to_string(c.x) + ", " +
+                                                        std::to_string(c.y) + "] reaches past"));
         // Its parts cannot be built, so the cell is emptied; nothing else changes.
         int cubes = 0;
         for (int x = 0; x < 8; ++x) {
@@ -424,7 +413,9 @@ TEST_F(LevelSetupTest, ChosenPropsReplaceRandomCubes) {
         ++kinds[item->GetItemSkillType()];
         EXPECT_EQ(item->transform()->parent(), c->transform());
         EXPECT_EQ(item->transform()->position(), c->transform()->position());
-        EXPECT_EQ(item->transform()->localScale, Vector3(0.8f, 0.8f, 0));
+        // Special items have one size in the world wherever they are made.
+        EXPECT_FLOAT_EQ(item->transform()->lossyScale().x, 0.8f);
+        EXPECT_FLOAT_EQ(item->transform()->lossyScale().y, 0.8f);
         if (item->GetItemSkillType() == ItemSkillType::BallCube) {
             EXPECT_EQ(item->GetItemColor(), ItemColor::Blue);
         } else {
@@ -477,7 +468,7 @@ TEST_F(LevelSetupTest, BoardPropBoostsPlaceTheirPropsCountTimes) {
     Build(Layout(kChecker));
     std::optional<PropItemExcelProps> boost = resources->getPropItemProps(10);
     ASSERT_TRUE(boost.has_value());
-    ASSERT_EQ(boost->type, Level::kBoardPropBoostType);
+    ASSERT_EQ(boost->type, PropType::PropBuff);
     // Two of prop 3 and one of prop 2, whatever the table says.
     boost->propLists = {std::make_shared<PropItemInfo>(PropItemInfo{3, 2}),
                         std::make_shared<PropItemInfo>(PropItemInfo{2, 1})};
@@ -495,7 +486,7 @@ TEST_F(LevelSetupTest, BoardPropBoostsPlaceTheirPropsCountTimes) {
     // A boost of another type places nothing.
     std::optional<PropItemExcelProps> scoreBoost = resources->getPropItemProps(6);
     ASSERT_TRUE(scoreBoost.has_value());
-    ASSERT_NE(scoreBoost->type, Level::kBoardPropBoostType);
+    ASSERT_NE(scoreBoost->type, PropType::PropBuff);
     scoreBoost->propLists = {std::make_shared<PropItemInfo>(PropItemInfo{2, 1})};
     level->UseBoostProps(*scoreBoost);
     EXPECT_EQ(CountOf(ItemType::SkillItem), 3);
@@ -553,22 +544,22 @@ TEST_F(LevelSetupTest, CreatItemLeavesTheCellAloneWhenNothingIsMade) {
 }
 
 TEST_F(LevelSetupTest, TheLevelStartBuildsTheGuideLayoutAndSwitchesTheFallsOn) {
-    // Level 11 plays on the layout of level data 7.
-    gm->curLevel = 11;
-    Frames(1);
+    // Level 15 plays on the layout its guide row names: its own.
+    gm->curLevel = 15;
+    Step(1);
     EXPECT_EQ(Lines(">>>>>>>>>>>>>> 111111111111111111111"), 1);
-    EXPECT_EQ(Lines(">>>>>>>>>当前关卡：11；；；>>>>>>>>>>>>读取关卡：7"), 1);
-    EXPECT_EQ(level->LevelNoo, 7);
+    EXPECT_EQ(Lines(">>>>>>>>>当前关卡：15；；；>>>>>>>>>>>>读取关卡：15"), 1);
+    EXPECT_EQ(level->LevelNoo, 15);
 
-    // Layout 7: crates in the bottom rows, balloons, pop panels.
-    EXPECT_EQ(TypeAt(2, 0), ItemType::Plank);
-    EXPECT_EQ(TypeAt(5, 0), ItemType::Plank);
-    EXPECT_EQ(TypeAt(0, 2), ItemType::Plank1);
-    EXPECT_EQ(TypeAt(3, 2), ItemType::Plank2);
-    EXPECT_EQ(TypeAt(1, 3), ItemType::Balloon);
-    EXPECT_EQ(TypeAt(3, 5), ItemType::ColorBalloon);
-    EXPECT_EQ(ItemAt(3, 5)->GetItemColor(), ItemColor::Red);
-    for (auto [x, y] : {std::pair{1, 1}, {6, 1}, {3, 4}, {4, 4}}) {
+    // Layout 15: balloons of both kinds, sneakers, steel, a milk carton, holes and pop
+    // panels.
+    EXPECT_EQ(TypeAt(1, 6), ItemType::ColorBalloon);
+    EXPECT_EQ(TypeAt(6, 6), ItemType::Shoes);
+    EXPECT_EQ(TypeAt(3, 5), ItemType::Balloon);
+    EXPECT_EQ(TypeAt(3, 4), ItemType::SteelBlock);
+    EXPECT_EQ(TypeAt(0, 3), ItemType::Blank);
+    EXPECT_EQ(TypeAt(6, 2), ItemType::MilkCarton);
+    for (auto [x, y] : {std::pair{1, 4}, {6, 4}, {3, 1}, {4, 1}}) {
         EXPECT_TRUE(At(x, y)->HasItemPanel()) << x << ":" << y;
     }
     for (Cell* c : board->GetAllCellList())
@@ -582,10 +573,18 @@ TEST_F(LevelSetupTest, TheLevelStartBuildsTheGuideLayoutAndSwitchesTheFallsOn) {
     for (const Cell* c : falls->_fillingCells)
         EXPECT_EQ(c->Y, 7);
 
-    // One frame later the border container is put in place.
+    // One frame later every cell has its outline piece, laid out as the cells are.
     EXPECT_EQ(level->borders.get(), bordersObject->transform());
-    EXPECT_EQ(bordersObject->transform()->localPosition, Vector3(-4.58f, -4.27f, 0));
-    EXPECT_EQ(bordersObject->transform()->localScale, Vector3(1.03f, 1.03f, 1.03f));
+    ASSERT_EQ(bordersObject->transform()->childCount(), 64);
+    for (int i = 0; i < 64; ++i) {
+        const auto* piece =
+            bordersObject->transform()->GetChild(i)->gameObject()->GetComponent<GameBorder>();
+        ASSERT_NE(piece, nullptr);
+        ASSERT_NE(piece->master, nullptr);
+        EXPECT_EQ(piece->transform()->localPosition, piece->master->transform()->localPosition);
+        EXPECT_EQ(piece->transform()->localScale,
+                  Vector3(Level::kBorderSize, Level::kBorderSize, Level::kBorderSize));
+    }
 
     level->StopFalls();
     EXPECT_FALSE(level->isFall);
@@ -594,7 +593,7 @@ TEST_F(LevelSetupTest, TheLevelStartBuildsTheGuideLayoutAndSwitchesTheFallsOn) {
 
 TEST_F(LevelSetupTest, WithoutALayoutTheBoardFillsWithRandomCubes) {
     gm->curLevel = 999;
-    Frames(1);
+    Step(1);
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "no guide record for level 999"));
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "no layout numbered 999"));
     ASSERT_NE(level->_levelData, nullptr);
@@ -602,7 +601,7 @@ TEST_F(LevelSetupTest, WithoutALayoutTheBoardFillsWithRandomCubes) {
         for (const ItemInfo& info : column)
             EXPECT_EQ(info, ItemInfo{});
     }
-    Frames(600);
+    Step(600);
     EXPECT_EQ(CountOf(ItemType::NormalColorCube), 64);
 }
 
@@ -610,13 +609,85 @@ TEST_F(LevelSetupTest, InTheLevelEditorSceneNothingIsBuiltDuringTheFirstSecond) 
     engine::SceneManager::RegisterScene(Level::kLevelEditorScene, [this] { BuildScene(); });
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow(Level::kLevelEditorScene));
     gm->curLevel = 1;
-    Frames(50);
+    Step(50);
     EXPECT_EQ(board->Cells[0][0], nullptr);
     EXPECT_EQ(level->LevelNoo, 0);
-    Frames(15);
+    Step(15);
     ASSERT_NE(board->Cells[0][0], nullptr);
     EXPECT_EQ(level->LevelNoo, 1);
     EXPECT_TRUE(board->Cells[0][0]->HasItem());
+}
+
+}  // namespace
+
+namespace {
+
+// A tutorial board keeps its layout: the props the player took are not placed (they
+// could replace a cube the guide points at); other boards get them.
+TEST_F(LevelSetupTest, PropsAreNotPlacedOnTutorialBoards) {
+    for (const auto& [levelNo, placed] : {std::pair{2, 0}, std::pair{11, 3}}) {
+        SCOPED_TRACE(levelNo);
+        gm->curLevel = levelNo;
+        gm->curLvUseProp = {1, 2, 3};
+        level->LevelNoo = levelNo == 2 ? 2 : 7;
+        board->Prepare();
+        level->PrepareLevel(level->LevelNoo);
+        EXPECT_EQ(CountOf(ItemType::SkillItem), placed);
+        for (Cell* c : board->GetAllCellList()) {
+            if (Item* item = c->Item()) item->ReOrderDestory();
+        }
+        Step(1);
+    }
+    EXPECT_GT(Lines("Level: layout 2 is a tutorial board; no props are placed"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Layout 7 has a 2x2 hole in the middle (columns 3-4, rows 3-4) and holes in its four
+// corners. The outline's corner pieces turn round the middle hole's own corners in
+// their inner form; the real cells keep the outer form; the hole shows no tile and the
+// flat frame gives way.
+TEST_F(LevelSetupTest, AroundAHoleTheOutlineCornersTakeTheirInnerForm) {
+    gm->curLevel = 7;
+    Step(2);
+    ASSERT_EQ(TypeAt(3, 4), ItemType::Blank);
+    ASSERT_EQ(TypeAt(0, 7), ItemType::Blank);
+    auto pieceOf = [&](int x, int y) -> const GameBorder* {
+        for (int i = 0; i < bordersObject->transform()->childCount(); ++i) {
+            const auto* piece =
+                bordersObject->transform()->GetChild(i)->gameObject()->GetComponent<GameBorder>();
+            if (piece && piece->master == At(x, y)) return piece;
+        }
+        return nullptr;
+    };
+    auto corner = [](const GameBorder* piece, CornerBorderType type) {
+        return piece->GO_CornerArrs.at(static_cast<std::size_t>(type)).get();
+    };
+    auto inner = [](const engine::SpriteRenderer* outer) {
+        const engine::Transform* t = outer->transform()->Find(GameBorder::kInnerCornerChild);
+        return t && t->gameObject()->activeSelf();
+    };
+    // The hole's top-left corner, with real cells above, left and above-left.
+    const GameBorder* hole = pieceOf(3, 4);
+    ASSERT_NE(hole, nullptr);
+    const engine::SpriteRenderer* holeCorner = corner(hole, CornerBorderType::CBT_LeftTop);
+    ASSERT_NE(holeCorner, nullptr);
+    EXPECT_TRUE(holeCorner->gameObject()->activeSelf());
+    EXPECT_FALSE(holeCorner->enabled());
+    EXPECT_TRUE(inner(holeCorner));
+    // The top row's first real cell: the edge above it and the hole beside it.
+    const GameBorder* edge = pieceOf(1, 7);
+    ASSERT_NE(edge, nullptr);
+    const engine::SpriteRenderer* edgeCorner = corner(edge, CornerBorderType::CBT_LeftTop);
+    ASSERT_NE(edgeCorner, nullptr);
+    EXPECT_TRUE(edgeCorner->gameObject()->activeSelf());
+    EXPECT_TRUE(edgeCorner->enabled());
+    EXPECT_FALSE(inner(edgeCorner));
+
+    const auto* tile = At(3, 4)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(tile == nullptr || !tile->enabled());
 }
 
 }  // namespace

@@ -72,7 +72,6 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         if (HasFatalFailure()) return;
-        RegisterSkillEffectTemplates();
         levelData = std::make_unique<LevelData_Load>();
         falls = engine::GameObject::Create("FallManager")->AddComponent<FallManager>();
         falls->Init(board, levelData.get());
@@ -177,7 +176,7 @@ protected:
     // Runs frames until `done` holds; the seconds since the tap then, or none.
     std::optional<double> RunUntil(const std::function<bool()>& done, int maxFrames = 400) {
         for (int i = 0; i < maxFrames; ++i) {
-            Frames(1);
+            Step(1);
             if (done()) return Since();
         }
         return std::nullopt;
@@ -192,7 +191,7 @@ protected:
                 ADD_FAILURE() << "touch or falls came back early, at " << Since() << " s";
                 return std::nullopt;
             }
-            Frames(1);
+            Step(1);
             if (ResolutionOver()) return Since();
         }
         return std::nullopt;
@@ -204,7 +203,7 @@ protected:
         for (Cell* cell : board->GetAllCellList()) {
             if (Item* item = cell->Item()) item->ReOrderDestory();
         }
-        Frames(1);
+        Step(1);
     }
 
     static int Named(std::string_view name) {
@@ -450,7 +449,7 @@ TEST_F(SpecialItemsTest, ASpecialItemInsideAnotherOnesAreaIsDestroyedWithoutFiri
     // Nothing fires later either: no hits are left to come (the falls are kept off so
     // that nothing refills or reshuffles the board meanwhile).
     falls->_isActive = false;
-    Frames(60);
+    Step(60);
     EXPECT_EQ(HitSince(before), Column(3));
 }
 
@@ -531,7 +530,7 @@ TEST_P(SpecialConversionTest, TurnsTheBallsColourIntoOneKindAndFiresThemInTurn) 
     }
     for (int frame = 0; frame < 120 && hitAt.size() < order.size(); ++frame) {
         EXPECT_TRUE(ResolutionOff()) << "touch or falls back before the last hit, at " << Since();
-        Frames(1);
+        Step(1);
         for (const Coord& r : order) {
             if (!firedAt.count(r) && firedNow(r)) firedAt[r] = Since();
             if (!hitAt.count(r) && !At(r.first, r.second)->HasItem()) hitAt[r] = Since();
@@ -667,7 +666,7 @@ TEST_F(SpecialItemsTest, AFiredRocketSplitsAndItsHalvesFlyApart) {
     EXPECT_TRUE(second->GetChild(0)->gameObject()->activeSelf());
 
     const engine::Vector3 start = rocket->transform()->position();
-    Frames(10);
+    Step(10);
     const engine::Vector3 up = rocket->Picture->transform()->position();
     const engine::Vector3 down = second->position();
     EXPECT_NEAR(up.y - start.y, 10 * RockerItem::kHalfStep, 1e-3);
@@ -685,7 +684,7 @@ TEST_F(SpecialItemsTest, ARowRocketsHalvesLeaveTheBoardAndAreCounted) {
     Tap(6, 2);
     // The right half is out past the board's edge first (the board ends 1.5 cells to
     // the right, 3 units a cell here).
-    Frames(24);
+    Step(24);
     EXPECT_EQ(rocket->disNum, 1);
     EXPECT_FALSE(rocket->spr->gameObject()->activeSelf());
     EXPECT_TRUE(rocket->Picture->gameObject()->activeSelf());
@@ -700,14 +699,14 @@ TEST_F(SpecialItemsTest, AFiredBombSwellsItsBlast) {
     ASSERT_NE(blast, nullptr);
     Tap(4, 4);
     EXPECT_TRUE(blast->activeSelf());
-    Frames(15);
+    Step(15);
     const float half = blast->transform()->localScale.x;
     EXPECT_GT(half, 1.2f);
     EXPECT_LT(half, BombItem::kSwellScale);
-    Frames(14);
+    Step(14);
     EXPECT_GT(blast->transform()->localScale.x, half);
     // The bomb's hit leaves sparks on the board that outlive it.
-    Frames(2);
+    Step(2);
     EXPECT_EQ(Named("BombBlastParticle"), 1);
     engine::Transform* sparks = board->ParticlesParent.get();
     bool underBoard = false;
@@ -798,7 +797,7 @@ TEST_F(SpecialItemsTest, TwoRocketsFlyOutAlongTheCross) {
     // A rocket's Effect1 is its own exhaust until the look replaces it.
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(tapped->Effect4); }).has_value());
     const engine::Vector3 centre = tapped->transform()->position();
-    Frames(6);  // five physics steps of 0.02 s
+    Step(6);  // five physics steps of 0.02 s
     EXPECT_NEAR(tapped->Effect1->transform()->position().y - centre.y, 1.0f, 1e-3);
     EXPECT_NEAR(centre.y - tapped->Effect2->transform()->position().y, 1.0f, 1e-3);
     EXPECT_NEAR(centre.x - tapped->Effect3->transform()->position().x, 1.0f, 1e-3);
@@ -833,8 +832,10 @@ TEST_F(SpecialItemsTest, TheBeamReachesItsEndUnderAFlatScaledParent) {
     beam->Init({1, 2, 0}, {4, 6, 0}, false);
     EXPECT_NEAR(engine::Vector3::Distance(beam->StartTr->position(), {1, 2, 0}), 0, 1e-4);
     EXPECT_NEAR(engine::Vector3::Distance(beam->EndTr->position(), {4, 6, 0}), 0, 1e-4);
-    // A unit strip from the start, 5 units long, pointing at (0.6, 0.8).
+    // A unit strip from the start, pointing at (0.6, 0.8); it grows to 5 units long.
     engine::Transform* strip = beam->effect.get();
+    EXPECT_NEAR(strip->lossyScale().y, 0, 1e-3);
+    Step(static_cast<int>(BallEffect::kGrowSeconds * 60) + 1);
     EXPECT_NEAR(strip->lossyScale().y, 5, 1e-3);
     EXPECT_NEAR(strip->up().x, 0.6f, 1e-4);
     EXPECT_NEAR(strip->up().y, 0.8f, 1e-4);
@@ -844,6 +845,66 @@ TEST_F(SpecialItemsTest, TheBeamReachesItsEndUnderAFlatScaledParent) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->pivot, (engine::Vector2{0.5f, 0}));
     EXPECT_NEAR(picture->worldSize().y, 1, 1e-5);
+}
+
+// The hits land together at the blast's time; the cells burst on the way, as the
+// halves reach them, and the hit then leaves no second burst.
+TEST_F(SpecialItemsTest, ARocketsCellsBurstAsItsHalvesPassThem) {
+    Picture(With(Background(), {{{3, 4}, '|'}}));
+    Tap(3, 4);
+    engine::Ref<Item> next = At(3, 5)->Item();
+    engine::Ref<Item> below = At(3, 3)->Item();
+    engine::Ref<Item> far = At(3, 7)->Item();
+    const float spacing = At(3, 5)->transform()->position().y - At(3, 4)->transform()->position().y;
+    Step(static_cast<int>(spacing / RockerItem::kHalfStep) + 1);
+    ASSERT_TRUE(next && below && far);
+    EXPECT_TRUE(next->burstShown);
+    EXPECT_TRUE(below->burstShown);
+    EXPECT_FALSE(far->burstShown);
+    // Still on the board: only the look went ahead.
+    EXPECT_EQ(At(3, 5)->Item(), next.get());
+    EXPECT_EQ(Named("PassFlash"), 2);
+    const auto gone = RunUntil([&] { return !next && !below; });
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_NEAR(*gone, Board::kSpecialHitDelay, kOneFrame);
+}
+
+// A lone bomb lights the cells of its area, as many as the board holds around it, and
+// the light is out when its hit lands.
+TEST_F(SpecialItemsTest, ABombLightsItsAreaUntilItsHit) {
+    for (const auto& [at, lit] : std::vector<std::pair<Coord, int>>{{{4, 4}, 9}, {{0, 0}, 4}}) {
+        SCOPED_TRACE(lit);
+        ClearBoard();
+        Picture(With(Background(), {{at, '*'}}));
+        Item* bomb = At(at.first, at.second)->Item();
+        Tap(at.first, at.second);
+        std::vector<engine::SpriteRenderer*> lights;
+        for (engine::Transform* child : bomb->transform()->children()) {
+            if (child->gameObject()->name == "AreaFlash")
+                lights.push_back(child->gameObject()->GetComponent<engine::SpriteRenderer>());
+        }
+        EXPECT_EQ(static_cast<int>(lights.size()), lit);
+        ASSERT_FALSE(lights.empty());
+        EXPECT_GT(lights.front()->color.a, 0.5f);
+        Step(static_cast<int>(Board::kSpecialHitDelay * 60) - 2);
+        EXPECT_LT(lights.front()->color.a, 0.1f);
+        ASSERT_TRUE(RunToEnd().has_value());
+    }
+}
+
+// The beam is out by its hit: fully grown early, gone when the hit lands.
+TEST(BallBeamLookTest, GrowsThenFadesByItsHit) {
+    const float hit = 0.5f;
+    EXPECT_FLOAT_EQ(BallEffect::GrowAt(0, hit), 0);
+    EXPECT_FLOAT_EQ(BallEffect::GrowAt(BallEffect::kGrowSeconds, hit), 1);
+    EXPECT_FLOAT_EQ(BallEffect::OpacityAt(0, hit), 1);
+    EXPECT_FLOAT_EQ(BallEffect::OpacityAt(hit - BallEffect::kFadeSeconds, hit), 1);
+    EXPECT_GT(BallEffect::OpacityAt(hit - BallEffect::kFadeSeconds / 2, hit), 0);
+    EXPECT_LT(BallEffect::OpacityAt(hit - BallEffect::kFadeSeconds / 2, hit), 1);
+    EXPECT_FLOAT_EQ(BallEffect::OpacityAt(hit, hit), 0);
+    // A short hit time still grows before it fades.
+    EXPECT_FLOAT_EQ(BallEffect::GrowAt(0.1f, 0.2f), 1);
+    EXPECT_FLOAT_EQ(BallEffect::OpacityAt(0.1f, 0.2f), 1);
 }
 
 TEST_F(SpecialItemsTest, EffectTemplatesShowTheirPicturesAndGoWithinTwoSeconds) {
@@ -862,7 +923,7 @@ TEST_F(SpecialItemsTest, EffectTemplatesShowTheirPicturesAndGoWithinTwoSeconds) 
         }
     }
     // Those that are not carried by an item remove themselves.
-    Frames(static_cast<int>(2.0f / kFrame) + 2);
+    Step(static_cast<int>(2.0f / kFrame) + 2);
     EXPECT_EQ(Named("BallEffect"), 0);
     EXPECT_EQ(Named("HuoYanEffect"), 0);
     EXPECT_EQ(Named("BombBlastParticle"), 0);

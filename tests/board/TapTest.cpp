@@ -3,7 +3,7 @@
 #include "board/items/CockhorseCombineItem.h"
 #include "board/items/CombineItem.h"
 #include "lane/BullectSpawner.h"
-#include "lane/SkillCardPanel.h"
+#include "lane/SkillCardHand.h"
 
 namespace boardtest {
 namespace {
@@ -139,14 +139,27 @@ TEST_F(TapTest, CardKindsOfSpecialItems) {
     EXPECT_EQ(Board::GetSkillCardTypeByItemType(ItemSkillType::None), SkillCardType::None);
 }
 
+// A hand that records what it is dealt.
+class RecordingHand : public SkillCardHand {
+public:
+    RecordingHand() { RegisterHand(); }
+    void CreatSkillCareItem(SkillCardType type, std::optional<BallCombineInfo> info) override {
+        dealt.push_back(DealtCard{type, info});
+    }
+    void RemoveUseCard(SkillCardType, std::optional<BallCombineInfo>) override {}
+    bool haveSkillCard() const override { return !dealt.empty(); }
+    int GetCurSkillCardScore() const override { return 0; }
+    std::vector<DealtCard> dealt;
+};
+
 TEST_F(TapTest, WithAHandOnScreenTheCardGoesToTheHand) {
-    auto* hand = engine::GameObject::Create("skillCardPanel")->AddComponent<SkillCardPanel>();
-    ASSERT_EQ(SkillCardPanel::getInst(), hand);
+    RecordingHand hand;
+    ASSERT_EQ(SkillCardHand::getInst(), &hand);
     Fill({"RRR....", "RRRRRR"});
     board->CellTapped(At(0, 0));
     EXPECT_TRUE(board->pendingCards.empty());
-    ASSERT_EQ(hand->dealtCards.size(), 1u);
-    EXPECT_EQ(hand->dealtCards[0].type, SkillCardType::Ball);
+    ASSERT_EQ(hand.dealt.size(), 1u);
+    EXPECT_EQ(hand.dealt[0].type, SkillCardType::Ball);
 }
 
 TEST_F(TapTest, WithASpawnerInTheSceneTouchComesBackThroughIt) {
@@ -154,6 +167,9 @@ TEST_F(TapTest, WithASpawnerInTheSceneTouchComesBackThroughIt) {
     Fill({"GG"});
     board->CellTapped(At(1, 0));
     EXPECT_EQ(Cubes(), 0);
+    // No lane to fire up: touch comes back at the first physics step.
+    EXPECT_FALSE(gm->isCanTouch);
+    Step(2);
     EXPECT_TRUE(gm->isCanTouch);
 }
 

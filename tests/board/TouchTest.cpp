@@ -36,9 +36,9 @@ protected:
     void Tap(int x, int y) {
         const engine::Vector2 p = ScreenOf(x, y);
         engine::Input::PushPointer(engine::PointerAction::Down, p.x, p.y);
-        Frames(1);
+        Step(1);
         engine::Input::PushPointer(engine::PointerAction::Up, p.x, p.y);
-        Frames(1);
+        Step(1);
     }
 
     engine::Camera* camera = nullptr;
@@ -58,11 +58,11 @@ TEST_F(TouchTest, TheTapIsTakenWhenTheFingerGoesDown) {
     Fill({"GG"});
     const engine::Vector2 p = ScreenOf(0, 0);
     engine::Input::PushPointer(engine::PointerAction::Down, p.x, p.y);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(At(0, 0)->Item(), nullptr);
     // Holding the finger does not tap again.
     Fill({"BB"});
-    Frames(3);
+    Step(3);
     EXPECT_NE(At(0, 0)->Item(), nullptr);
 }
 
@@ -94,7 +94,7 @@ TEST_F(TouchTest, NothingHappensOverAScreenControl) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     blocker->AddComponent<engine::Image>();
-    Frames(1);
+    Step(1);
     Tap(0, 0);
     EXPECT_NE(At(0, 0)->Item(), nullptr);
     EXPECT_FALSE(Logged(engine::LogLevel::Info, "ExecuteTouch"));

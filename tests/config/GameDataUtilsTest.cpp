@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ struct DicCase {
 class ReadStringDicTest : public ::testing::TestWithParam<DicCase> {};
 
 TEST_P(ReadStringDicTest, ReadsPairsAndLogsMalformedOnes) {
-    LogCapture log;
+    testsupport::LogCapture log;
     bool ok = true;
     PropItemList list = GameDataUtils::ReadStringDic(GetParam().cell, &ok);
     std::vector<std::pair<int, int>> got;
@@ -96,7 +96,8 @@ TEST_P(ReadStringDicTest, ReadsPairsAndLogsMalformedOnes) {
         got.emplace_back(p->id, p->num);
     EXPECT_TRUE(ok);
     EXPECT_EQ(got, GetParam().expected);
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Error, "shop表格id - num 填写有错"),
+    EXPECT_EQ(testsupport::LogCapture::CountContaining(engine::LogLevel::Error,
+                                                       "shop表格id - num 填写有错"),
               GetParam().pairErrors);
 }
 
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, ReadStringDicTest,
                                            DicCase{" 7 - 2 ", {{7, 2}}, 0}, DicCase{5, {}, 1}));
 
 TEST(ReadStringDic, NonIntegerInsideAPairStopsReading) {
-    LogCapture log;
+    testsupport::LogCapture log;
     bool ok = true;
     PropItemList list = GameDataUtils::ReadStringDic("1-3|2-x|4-5", &ok);
     EXPECT_FALSE(ok);
@@ -131,7 +132,7 @@ TEST(ReadFloatList, SplitsAtBars) {
 }
 
 TEST(ReadVector2List, ReadsPairsAndStopsOnABadOne) {
-    LogCapture log;
+    testsupport::LogCapture log;
     bool ok = true;
     auto list = GameDataUtils::ReadVector2List("1-2||3.5-4", &ok);
     EXPECT_TRUE(ok);
@@ -144,7 +145,7 @@ TEST(ReadVector2List, ReadsPairsAndStopsOnABadOne) {
 }
 
 TEST(ReadVector2, EmptyOrSinglePartIsZeroAndBadPartsFail) {
-    LogCapture log;
+    testsupport::LogCapture log;
     bool ok = true;
     EXPECT_EQ(GameDataUtils::ReadVector2(CellValue(), &ok), engine::Vector2(0, 0));
     EXPECT_EQ(GameDataUtils::ReadVector2("3", &ok), engine::Vector2(0, 0));
@@ -155,7 +156,7 @@ TEST(ReadVector2, EmptyOrSinglePartIsZeroAndBadPartsFail) {
 }
 
 TEST(ParseVec, BracketsAndCommas) {
-    LogCapture log;
+    testsupport::LogCapture log;
     bool ok = true;
     EXPECT_EQ(GameDataUtils::ParseVec3("(1,2,3)", &ok), engine::Vector3(1, 2, 3));
     EXPECT_EQ(GameDataUtils::ParseVec3("(1.5, 2, 0)", &ok), engine::Vector3(1.5f, 2, 0));
@@ -180,9 +181,11 @@ TEST(GetCopyList, NewListSameElements) {
 }
 
 TEST(DebugErrorMessage, LogsWithThePrefix) {
-    LogCapture log;
+    testsupport::LogCapture log;
     GameDataUtils::DebugErrorMessage("abc");
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Error, "错误日志》》》》abc"), 1u);
+    EXPECT_EQ(
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Error, "错误日志》》》》abc"),
+        1u);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "SampleConfig.h"
 #include "engine/Resources.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(GameExcelCfgJson, WritesContainersInStoredOrder) {
 }
 
 TEST(GameExcelCfgJson, ReadsBackWhatItWrites) {
-    LogCapture log;
+    testsupport::LogCapture log;
     auto original = GameExcelCfgJson::ToJson(*MakeSampleConfig());
     std::vector<std::string> problems;
     auto cfg = GameExcelCfgJson::FromJson(json::parse(original.dump()), problems);
@@ -178,7 +178,7 @@ TEST(GameExcelCfgJson, RejectsADocumentThatIsNotAnObject) {
 }
 
 TEST(GameExcelCfgJson, UnknownKeysAreWarnedAboutAndIgnored) {
-    LogCapture log;
+    testsupport::LogCapture log;
     json doc = SampleJson();
     Rec(doc, "gameDetailPropsData", 0)["effect"] = "x";
     doc["notATable"] = 1;
@@ -187,13 +187,14 @@ TEST(GameExcelCfgJson, UnknownKeysAreWarnedAboutAndIgnored) {
     ASSERT_NE(cfg, nullptr);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(cfg->gameDetailPropsData.allLst[0].effect, "");
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Warning,
-                                          "gameDetailPropsData record id 1: unknown field "
-                                          "\"effect\" ignored"),
-              1u);
     EXPECT_EQ(
-        LogCapture::CountContaining(engine::LogLevel::Warning, "unknown container \"notATable\""),
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Warning,
+                                                 "gameDetailPropsData record id 1: unknown field "
+                                                 "\"effect\" ignored"),
         1u);
+    EXPECT_EQ(testsupport::LogCapture::CountContaining(engine::LogLevel::Warning,
+                                                       "unknown container \"notATable\""),
+              1u);
 }
 
 // Points the resource tree at a scratch folder for one test.
@@ -218,7 +219,7 @@ protected:
 
     fs::path root_;
     fs::path previousRoot_;
-    LogCapture log_;
+    testsupport::LogCapture log_;
 };
 
 TEST_F(AssetFolder, LoadsAValidAsset) {
@@ -257,7 +258,7 @@ TEST_F(AssetFolder, BadRecordFailsTheLoadAndIsLogged) {
     EXPECT_EQ(GameExcelCfgJson::Load(), nullptr);
     const char* expected =
         "GameExcelInfo: itemPropsData record id 501: field \"clean_time\" must be an integer";
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Error, expected), 1u);
+    EXPECT_EQ(testsupport::LogCapture::CountContaining(engine::LogLevel::Error, expected), 1u);
     EXPECT_EQ(GameExcelCfgJson::FindProblems(), (std::vector<std::string>{expected}));
 }
 
@@ -267,7 +268,7 @@ TEST(GameExcelInfoAsset, CommittedAssetLoadsCleanly) {
     if (!fs::exists(root / "Data/ExcelData/GameExcelInfo.json")) {
         GTEST_SKIP() << "no " << (root / "Data/ExcelData/GameExcelInfo.json").string() << " yet";
     }
-    LogCapture log;
+    testsupport::LogCapture log;
     fs::path previous = engine::Resources::Root();
     engine::Resources::SetRoot(root);
     std::vector<std::string> problems;
@@ -282,6 +283,44 @@ TEST(GameExcelInfoAsset, CommittedAssetLoadsCleanly) {
     cfg->InitData();
     EXPECT_FALSE(cfg->guideData.allLst.empty());
     EXPECT_FALSE(cfg->itemPropsData.allLst.empty());
+    // Every level of the campaign plays its own layout, and its boss has a name in
+    // both languages.
+    for (int level = 1; level <= 30; ++level) {
+        std::optional<GuideInfo> guide = cfg->getGuideInfo(level);
+        ASSERT_TRUE(guide) << "level " << level;
+        EXPECT_EQ(guide->targetLevel, level);
+    }
+    for (int boss = 1; boss <= 3; ++boss) {
+        auto props = cfg->getBossProps(boss);
+        ASSERT_TRUE(props) << "boss " << boss;
+        EXPECT_FALSE(props->nameEng.empty());
+        EXPECT_FALSE(props->nameChs.empty());
+    }
+    // The end-of-content texts of the start screen.
+    for (int id : {700, 701}) {
+        const LanguageInfo* text = cfg->getLanguageInfo(id);
+        ASSERT_NE(text, nullptr) << "text " << id;
+        for (const std::string& t : text->languageLst)
+            EXPECT_FALSE(t.empty()) << "text " << id;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An unknown key of any length is named in a line of bounded length.
+TEST(GameExcelCfgJson, AHugeUnknownKeyIsNamedShortly) {
+    testsupport::LogCapture capture;
+    json doc = SampleJson();
+    const std::string key(100000, 'k');
+    doc[key] = 1;
+    doc["itemPropsData"][key] = 1;
+    std::vector<std::string> problems;
+    EXPECT_NE(GameExcelCfgJson::FromJson(doc, problems), nullptr);
+    ASSERT_TRUE(testsupport::LogCapture::Logged("unknown container"));
+    for (const auto& e : engine::Log::Entries())
+        EXPECT_LT(e.text.size(), 300u) << e.text.substr(0, 120);
 }
 
 }  // namespace

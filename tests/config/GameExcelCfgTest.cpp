@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "SampleConfig.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(GameExcelCfg, InitDataSplitsActivitiesByTypeAndDropsOthers) {
 }
 
 TEST(GameExcelCfg, ActivityListByTypeIsTheSharedList) {
-    LogCapture log;
+    testsupport::LogCapture log;
     auto cfg = MakeSampleConfig();
     cfg->InitData();
     EXPECT_EQ(cfg->GetActivityListByType(ActivityType::QuestActivity),
@@ -43,7 +43,8 @@ TEST(GameExcelCfg, ActivityListByTypeIsTheSharedList) {
               &cfg->ActivityRewardPropsList);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(cfg->GetActivityListByType(static_cast<ActivityType>(7)), nullptr);
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Error, "没有这个活动列表"), 1u);
+    EXPECT_EQ(testsupport::LogCapture::CountContaining(engine::LogLevel::Error, "没有这个活动列表"),
+              1u);
 }
 
 TEST(GameExcelCfg, FullListsAreBuiltOnceAndKept) {
@@ -65,7 +66,7 @@ TEST(GameExcelCfg, FullListsAreBuiltOnceAndKept) {
 }
 
 TEST(GameExcelCfg, LookupsForwardToTheirTables) {
-    LogCapture log;
+    testsupport::LogCapture log;
     auto cfg = MakeSampleConfig();
     EXPECT_EQ(cfg->getObstacleProps(501)->clean_time, 2);
     EXPECT_EQ(cfg->getItemPanelProps(2001)->itemProps->clean_type, 5);

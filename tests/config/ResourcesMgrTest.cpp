@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "SampleConfig.h"
 #include "config/GameExcelCfgJson.h"
 #include "engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
         return go->AddComponent<ResourcesMgr>();
     }
 
-    LogCapture log_;
+    testsupport::LogCapture log_;
     fs::path root_;
     fs::path previousRoot_;
 };
@@ -108,7 +108,9 @@ TEST_F(ResourcesMgrTest, WithoutAssetGettersReturnNoneAndSaySo) {
     EXPECT_FALSE(mgr->getRandomStageActivityProp());
     EXPECT_FALSE(mgr->getQuestActivityPropByNum(0));
     EXPECT_EQ(mgr->getWinActivityPropByNum(1).id, 0);
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Error, "gameExcelCfg== null"), 8u);
+    EXPECT_EQ(
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Error, "gameExcelCfg== null"),
+        8u);
 }
 
 // An asset whose activity table is given as rows (id, type, goalNum).
@@ -207,7 +209,9 @@ TEST_F(ResourcesMgrTest, AudioIsCachedOnlyWhenAsked) {
     ASSERT_TRUE(win);
     fs::remove(root_ / "ResAudio/ui/win.wav");
     EXPECT_FALSE(mgr->getAudio("ui/win", false));  // not cached: looked up again
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Warning, "找不到对应的音频！"), 1u);
+    EXPECT_EQ(
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Warning, "找不到对应的音频！"),
+        1u);
 }
 
 TEST_F(ResourcesMgrTest, MissingCachedAudioWarnsOnce) {
@@ -216,10 +220,14 @@ TEST_F(ResourcesMgrTest, MissingCachedAudioWarnsOnce) {
     EXPECT_FALSE(mgr->getAudio("boom", true));
     EXPECT_FALSE(mgr->getAudio("boom", true));
     EXPECT_FALSE(mgr->getAudio("boom", false));
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Warning, "找不到对应的音频！"), 1u);
+    EXPECT_EQ(
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Warning, "找不到对应的音频！"),
+        1u);
     EXPECT_FALSE(mgr->getAudio("hiss", false));
     EXPECT_FALSE(mgr->getAudio("hiss", false));
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Warning, "找不到对应的音频！"), 3u);
+    EXPECT_EQ(
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Warning, "找不到对应的音频！"),
+        3u);
 }
 
 TEST_F(ResourcesMgrTest, SpritesAreTheirPathWhenTheImageExists) {

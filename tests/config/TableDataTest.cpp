@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "config/ActivityExcelProps.h"
 #include "config/BossSkillCardProps.h"
 #include "config/BuffProps.h"
@@ -11,6 +10,7 @@
 #include "config/LanguageInfo.h"
 #include "config/MonsterProps.h"
 #include "config/PropItemExcelProps.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(ItemPropsData, ShortRowReadsMissingCellsAsEmpty) {
 }
 
 TEST(ItemPropsData, FirstOfDuplicateKeysWinsAndMissLogsTheKey) {
-    LogCapture log;
+    testsupport::LogCapture log;
     ItemPropsData data;
     data.ReadData(ItemRow(5, 1));
     data.ReadData(ItemRow(5, 9));
@@ -58,7 +58,9 @@ TEST(ItemPropsData, FirstOfDuplicateKeysWinsAndMissLogsTheKey) {
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0u);
 
     EXPECT_FALSE(data.getData(42));
-    EXPECT_EQ(LogCapture::CountContaining(engine::LogLevel::Error, "错误日志》》》》42"), 1u);
+    EXPECT_EQ(
+        testsupport::LogCapture::CountContaining(engine::LogLevel::Error, "错误日志》》》》42"),
+        1u);
 }
 
 TEST(ItemPropsData, LookupsHandOutCopies) {
@@ -111,7 +113,7 @@ TEST(PropItemExcelPropsData, CopyHasItsOwnListOfSharedEntries) {
 }
 
 TEST(PropItemExcelPropsData, NonIntegerInPropListStopsTheRow) {
-    LogCapture log;
+    testsupport::LogCapture log;
     PropItemExcelPropsData data;
     EXPECT_FALSE(data.ReadData({1, 0, 0, 0, "1-x", 0, 0, 0, 0, 0}));
     EXPECT_TRUE(data.allLst.empty());
@@ -157,7 +159,7 @@ TEST(BossSkillCardPropsData, ReadsColumns) {
 }
 
 TEST(BuffPropsData, LookupsBuildABuffCfg) {
-    LogCapture log;
+    testsupport::LogCapture log;
     BuffPropsData data;
     data.ReadData({1003, "Slow", "减速", "slow", 0.5, 3, 2, 1});
     auto cfg = data.getData(1003);
@@ -195,7 +197,7 @@ TEST(GameDetailPropsData, NumberComesFromColumnThreeAndEffectStaysEmpty) {
 }
 
 TEST(LanguageData, HandsOutTheStoredRecordAndMissesSilently) {
-    LogCapture log;
+    testsupport::LogCapture log;
     LanguageData data;
     data.ReadData({1, "开始 d%", "Start d%", "third language ignored"});
     const LanguageInfo* info = data.getConfigByID(1);
@@ -237,7 +239,7 @@ TEST_F(GuideInfoTest, DialogueTextsStayInTheFirstLanguageWhileNewLookupsFollow) 
 }
 
 TEST_F(GuideInfoTest, WithoutTextServiceTextsAreEmptyAndNotKept) {
-    LogCapture log;
+    testsupport::LogCapture log;
     GuideInfo::SetLanguageTxtSource({});
     auto guide = data.getData(3);
     EXPECT_EQ(guide->getDialogeMsgLanguageLst(), (std::vector<std::string>{"", ""}));
@@ -250,7 +252,7 @@ TEST_F(GuideInfoTest, CopiesOwnTheirIdList) {
     auto copy = data.getData(3);
     copy->dialogMsgIdList.push_back(99);
     EXPECT_EQ(data.allLst[0].dialogMsgIdList.size(), 2u);
-    LogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(data.getData(4));
     EXPECT_TRUE(engine::Log::Contains("错误日志》》》》4"));
 }

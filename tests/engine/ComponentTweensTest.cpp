@@ -56,9 +56,9 @@ TEST_F(TweenComponentTest, FadesColoursAndFillsLandOnTheirEnds) {
         SCOPED_TRACE(c.name);
         GameObject* go = GameObject::Create(c.name);
         Tween t = c.start(go);
-        Frames(15);
+        Step(15);
         EXPECT_TRUE(t.IsActive());
-        Frames(15);
+        Step(15);
         EXPECT_FALSE(t.IsActive());
         c.check(go);
     }
@@ -69,10 +69,10 @@ TEST_F(TweenComponentTest, AFadeDiesWithItsComponent) {
     auto* group = popup->AddComponent<CanvasGroup>();
     int completions = 0;
     Tween fade = DOFade(group, 0, 1).OnComplete([&completions] { ++completions; });
-    Frames(10);
+    Step(10);
     EXPECT_LT(group->alpha, 1);
     Destroy(group);
-    Frames(60);
+    Step(60);
     EXPECT_FALSE(fade.IsActive());
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(TweenManager::Get().activeCount(), 0u);

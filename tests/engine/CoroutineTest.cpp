@@ -86,7 +86,7 @@ class WaitKinds : public CoroutineTest, public ::testing::WithParamInterface<Wai
 TEST_P(WaitKinds, ResumesOnTheExpectedFrame) {
     std::vector<int> at;
     host->StartCoroutine(Record(GetParam().wait, &at));
-    Frames(10);
+    Step(10);
     EXPECT_EQ(at, (std::vector<int>{GetParam().resumeFrame}));
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 0u);
 }
@@ -114,7 +114,7 @@ TEST_F(CoroutineTest, RunsSynchronouslyUpToItsFirstWait) {
     };
     host->StartCoroutine(body(&log));
     EXPECT_EQ(log, (Calls{"before"}));
-    Frames(1);
+    Step(1);
     EXPECT_EQ(log, (Calls{"before", "after"}));
 }
 
@@ -134,7 +134,7 @@ TEST_F(CoroutineTest, NestedSequenceThatNeverWaitsContinuesAtOnce) {
     CoroutineHandle h = host->StartCoroutine(parent(&log));
     EXPECT_EQ(log, (Calls{"parent-in", "child", "parent-out"}));
     EXPECT_TRUE(host->IsRunning(h));
-    Frames(1);
+    Step(1);
     EXPECT_EQ(log.back(), "parent-end");
     EXPECT_FALSE(host->IsRunning(h));
 }
@@ -158,16 +158,16 @@ TEST_F(CoroutineTest, TimeScaleZeroHoldsScaledWaitsWhileRealTimeWaitsGoOn) {
     host->StartCoroutine(CountFrames(&frames));
     host->StartCoroutine(CountFixedSteps(&steps));
     Time::timeScale = 0;
-    Frames(30);
+    Step(30);
     EXPECT_TRUE(scaled.empty());
     EXPECT_EQ(real, (std::vector<int>{6}));
     EXPECT_EQ(frames, 31);  // one synchronous pass plus one per frame
     EXPECT_EQ(steps, 0);
 
     Time::timeScale = 1;
-    Frames(5);
+    Step(5);
     EXPECT_TRUE(scaled.empty());
-    Frames(1);
+    Step(1);
     EXPECT_EQ(scaled, (std::vector<int>{36}));
 }
 
@@ -175,12 +175,12 @@ TEST_F(CoroutineTest, StopCoroutineEndsOnlyThatSequence) {
     int a = 0, b = 0;
     CoroutineHandle ha = host->StartCoroutine(CountFrames(&a));
     CoroutineHandle hb = host->StartCoroutine(CountFrames(&b));
-    Frames(3);
+    Step(3);
     EXPECT_EQ(a, 4);
     host->StopCoroutine(ha);
     EXPECT_FALSE(host->IsRunning(ha));
     EXPECT_TRUE(host->IsRunning(hb));
-    Frames(3);
+    Step(3);
     EXPECT_EQ(a, 4);
     EXPECT_EQ(b, 7);
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 1u);
@@ -192,9 +192,9 @@ TEST_F(CoroutineTest, StopAllCoroutinesEndsEveryOneOfTheComponent) {
     host->StartCoroutine(CountFrames(&a));
     host->StartCoroutine(CountFrames(&b));
     second->StartCoroutine(CountFrames(&other));
-    Frames(1);
+    Step(1);
     host->StopAllCoroutines();
-    Frames(2);
+    Step(2);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(other, 4);
@@ -204,10 +204,10 @@ TEST_F(CoroutineTest, StoppingAParentStopsTheSequenceItWaitsFor) {
     int childFrames = 0, rounds = 0;
     CoroutineHandle h =
         host->StartCoroutine(Forever([&] { return CountFrames(&childFrames); }, &rounds));
-    Frames(2);
+    Step(2);
     EXPECT_EQ(childFrames, 3);
     host->StopCoroutine(h);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(childFrames, 3);
     EXPECT_EQ(rounds, 0);
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 0u);
@@ -216,18 +216,18 @@ TEST_F(CoroutineTest, StoppingAParentStopsTheSequenceItWaitsFor) {
 TEST_F(CoroutineTest, NestedSequencesRepeatInsideALoop) {
     int rounds = 0;
     host->StartCoroutine(Forever(TwoFrames, &rounds));
-    Frames(6);
+    Step(6);
     EXPECT_EQ(rounds, 3);
 }
 
 TEST_F(CoroutineTest, SequencesEndWithTheirObject) {
     int n = 0;
     CoroutineHandle h = host->StartCoroutine(CountFrames(&n));
-    Frames(1);
+    Step(1);
     Destroy(host->gameObject());
-    Frames(1);  // still resumed during the frame of the Destroy call
+    Step(1);  // still resumed during the frame of the Destroy call
     EXPECT_EQ(n, 3);
-    Frames(3);
+    Step(3);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 0u);
     (void)h;
@@ -236,12 +236,12 @@ TEST_F(CoroutineTest, SequencesEndWithTheirObject) {
 TEST_F(CoroutineTest, DeactivatingTheObjectStopsItsSequencesForGood) {
     int n = 0;
     CoroutineHandle h = host->StartCoroutine(CountFrames(&n));
-    Frames(1);
+    Step(1);
     host->gameObject()->SetActive(false);
     EXPECT_FALSE(host->IsRunning(h));
-    Frames(2);
+    Step(2);
     host->gameObject()->SetActive(true);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(n, 2);
 }
 
@@ -249,10 +249,10 @@ TEST_F(CoroutineTest, DisabledComponentKeepsItsSequencesUntilTheObjectIsDeactiva
     int n = 0;
     host->StartCoroutine(CountFrames(&n));
     host->SetEnabled(false);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(n, 3);
     host->gameObject()->SetActive(false);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 0u);
 }
@@ -263,7 +263,7 @@ TEST_F(CoroutineTest, DeactivatingAParentStopsSequencesOfChildren) {
     int n = 0;
     c->StartCoroutine(CountFrames(&n));
     host->gameObject()->SetActive(false);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(n, 1);
 }
 
@@ -287,7 +287,7 @@ TEST_F(CoroutineTest, SequenceMayStopItselfAndFinishesAtItsNextWait) {
         out->push_back("never");
     };
     self = host->StartCoroutine(body(host, &self, &log));
-    Frames(3);
+    Step(3);
     EXPECT_EQ(log, (Calls{"after-stop"}));
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 0u);
 }

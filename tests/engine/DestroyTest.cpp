@@ -46,7 +46,7 @@ TEST_F(DestroyTest, DestroyWaitsForTheEndOfTheFrameAndThenRefsReadAsNone) {
     auto* kr = killer->AddComponent<Recorder>("killer", &calls);
     Ref<GameObject> ref(victim);
     Ref<Recorder> compRef(vr);
-    Frames(1);
+    Step(1);
     calls.clear();
 
     bool refDuringFrame = false;
@@ -54,7 +54,7 @@ TEST_F(DestroyTest, DestroyWaitsForTheEndOfTheFrameAndThenRefsReadAsNone) {
         Destroy(victim);
         refDuringFrame = static_cast<bool>(ref) && victim->IsDestroying();
     };
-    Frames(1);
+    Step(1);
 
     EXPECT_TRUE(refDuringFrame);
     EXPECT_EQ(calls, (Calls{"victim.FixedUpdate", "victim.Update", "victim.LateUpdate",
@@ -70,19 +70,19 @@ TEST_F(DestroyTest, DelayedDestroyRunsOnScaledTime) {
     GameObject* go = GameObject::Create("timed");
     Ref<GameObject> ref(go);
     Destroy(go, 0.5f);
-    Frames(29);
+    Step(29);
     EXPECT_TRUE(ref);
-    Frames(1);  // 30 frames = 0.5 s
+    Step(1);  // 30 frames = 0.5 s
     EXPECT_FALSE(ref);
 
     GameObject* paused = GameObject::Create("paused");
     Ref<GameObject> pausedRef(paused);
     Destroy(paused, 0.5f);
     Time::timeScale = 0;
-    Frames(100);
+    Step(100);
     EXPECT_TRUE(pausedRef);
     Time::timeScale = 1;
-    Frames(30);
+    Step(30);
     EXPECT_FALSE(pausedRef);
 }
 
@@ -92,11 +92,11 @@ TEST_F(DestroyTest, DestroyingAParentTakesItsChildrenDisablingAllBeforeDestroyin
     GameObject* child = GameObject::Create("C", parent->transform());
     child->AddComponent<Recorder>("C", &calls);
     Ref<GameObject> childRef(child);
-    Frames(1);
+    Step(1);
     calls.clear();
 
     Destroy(parent);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
     EXPECT_FALSE(childRef);
     EXPECT_EQ(Engine::Get().liveObjectCount(), 0u);
@@ -108,7 +108,7 @@ TEST_F(DestroyTest, DestroyingAChildLeavesTheParentAndItsOtherChildren) {
     GameObject* b = GameObject::Create("b", parent->transform());
     GameObject* c = GameObject::Create("c", parent->transform());
     Destroy(b);
-    Frames(1);
+    Step(1);
     ASSERT_EQ(parent->transform()->childCount(), 2);
     EXPECT_EQ(parent->transform()->GetChild(0), a->transform());
     EXPECT_EQ(parent->transform()->GetChild(1), c->transform());
@@ -120,11 +120,11 @@ TEST_F(DestroyTest, DestroyingAComponentKeepsTheObject) {
     auto* keep = go->AddComponent<Recorder>("keep", &calls);
     auto* drop = go->AddComponent<Recorder>("drop", &calls);
     Ref<Recorder> dropRef(drop);
-    Frames(1);
+    Step(1);
     calls.clear();
 
     Destroy(drop);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(calls, (Calls{"drop.OnDisable", "drop.OnDestroy"}));
     EXPECT_FALSE(dropRef);
     EXPECT_EQ(go->GetComponent<Recorder>(), keep);
@@ -134,11 +134,11 @@ TEST_F(DestroyTest, DestroyingAComponentKeepsTheObject) {
 TEST_F(DestroyTest, ComponentAndItsObjectDestroyedInOneFrameGetOneDestroyHook) {
     GameObject* go = GameObject::Create("host");
     auto* r = go->AddComponent<Recorder>("r", &calls);
-    Frames(1);
+    Step(1);
     calls.clear();
     Destroy(r);
     Destroy(go);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"r.OnDisable", "r.OnDestroy"}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(DestroyTest, TransformCannotBeDestroyed) {
     GameObject* go = GameObject::Create("solid");
     Ref<GameObject> ref(go);
     Destroy(go->transform());
-    Frames(1);
+    Step(1);
     EXPECT_TRUE(ref);
     EXPECT_TRUE(Logged(LogLevel::Error, "Transform cannot be destroyed"));
 }
@@ -156,7 +156,7 @@ TEST_F(DestroyTest, NeverAwokenComponentGetsNoDestroyHook) {
     go->SetActive(false);
     go->AddComponent<Recorder>("asleep", &calls);
     Destroy(go);
-    Frames(1);
+    Step(1);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -178,14 +178,14 @@ TEST_F(DestroyTest, HooksDestroyingOtherDoomedObjectsDuringTeardown) {
     });
     SceneManager::RegisterScene("Empty", [] {});
     SceneManager::LoadSceneNow("Battle");
-    Frames(1);
+    Step(1);
     calls.clear();
 
     SceneManager::LoadSceneNow("Empty");
     EXPECT_EQ(calls, (Calls{"mgr.OnDisable", "bullet.OnDisable", "shell.OnDisable", "mgr.OnDestroy",
                             "bullet.OnDestroy", "shell.OnDestroy"}));
     EXPECT_EQ(Engine::Get().liveObjectCount(), 0u);
-    Frames(2);
+    Step(2);
 }
 
 TEST_F(DestroyTest, DestroyImmediateAfterDestroyInTheSameFrame) {
@@ -205,7 +205,7 @@ TEST_F(DestroyTest, DestroyImmediateAfterDestroyInTheSameFrame) {
     DestroyImmediate(cr);
     EXPECT_EQ(calls, (Calls{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
                             "c.OnDisable", "c.OnDestroy"}));
-    Frames(2);
+    Step(2);
     EXPECT_EQ(calls.size(), 6u);
     EXPECT_EQ(Engine::Get().liveObjectCount(), 1u);
 }
@@ -214,11 +214,11 @@ TEST_F(DestroyTest, SequenceStartedByADestroyedComponentDoesNotOutliveIt) {
     int ticks = 0;
     GameObject* go = GameObject::Create("fader");
     auto* fade = go->AddComponent<FadeOnDisable>(&ticks);
-    Frames(1);
+    Step(1);
     Destroy(fade);
-    Frames(1);
+    Step(1);
     int afterDestroy = ticks;
-    Frames(3);
+    Step(3);
     EXPECT_EQ(ticks, afterDestroy);
     EXPECT_EQ(Engine::Get().runningRoutineCount(), 0u);
 }

@@ -296,4 +296,21 @@ TEST_F(DrawListTest, NoCameraDrawsNoWorldButStillTheOverlay) {
     EXPECT_EQ(Drawn(), (Names{"image"}));
 }
 
+TEST_F(DrawListTest, ARenderersClipReachesItsItemAndAClearedClipLeavesIt) {
+    MakeCamera("Camera", 0, ~0u, "MainCamera");
+    auto* clipped = MakeSprite("clipped", 0);
+    auto* free = MakeSprite("free", 1);
+    clipped->clipRect = Rect::MinMaxRect(-4, -6.5f, 4, 1.5f);
+    Step();
+    ASSERT_TRUE(ItemOf(clipped->gameObject()).clip.has_value());
+    EXPECT_EQ(*ItemOf(clipped->gameObject()).clip, Rect::MinMaxRect(-4, -6.5f, 4, 1.5f));
+    EXPECT_FALSE(ItemOf(free->gameObject()).clip.has_value());
+    // The list's items are reused from frame to frame: a clip must not outlive its renderer's.
+    clipped->clipRect.reset();
+    free->clipRect = Rect(0, 0, 1, 1);
+    Step();
+    EXPECT_FALSE(ItemOf(clipped->gameObject()).clip.has_value());
+    EXPECT_EQ(ItemOf(free->gameObject()).clip, std::optional<Rect>(Rect(0, 0, 1, 1)));
+}
+
 }  // namespace

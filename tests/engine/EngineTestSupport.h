@@ -12,31 +12,18 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "support/EngineFixture.h"
 
 namespace enginetest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using testsupport::kFrame;
 
-// Every test starts from an empty engine, a silent log and normal time.
-class EngineTest : public ::testing::Test {
+// The shared engine fixture, plus a list the recorders write their calls into.
+class EngineTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
-        engine::Log::Clear();
+        EngineFixture::SetUp();
         calls.clear();
-    }
-    void TearDown() override { engine::Engine::Reset(); }
-
-    static void Frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i)
-            engine::Engine::Get().Step(dt);
-    }
-    static bool Logged(engine::LogLevel level, std::string_view fragment) {
-        for (const auto& e : engine::Log::Entries()) {
-            if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
-        }
-        return false;
     }
 
     std::vector<std::string> calls;

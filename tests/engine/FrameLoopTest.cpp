@@ -1,9 +1,12 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/Coroutine.h"
 #include "engine/EngineModule.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
 
 using namespace engine;
 using enginetest::Recorder;
@@ -95,10 +98,10 @@ TEST_F(FrameLoopTest, OneFrameRunsItsPhasesInOrder) {
     auto* probe = GameObject::Create("probe")->AddComponent<FrameProbe>("probe", &calls, true);
     probe->log = &calls;
     probe->victim = victim;
-    Frames(1);
+    Step(1);
     calls.clear();
     Probe().out = &calls;
-    Frames(1);
+    Step(1);
     Probe().out = nullptr;
 
     EXPECT_EQ(
@@ -122,7 +125,7 @@ class FixedSteps : public FrameLoopTest, public ::testing::WithParamInterface<St
 TEST_P(FixedSteps, CountPerSixtyFramesFollowsScaledTime) {
     auto* r = GameObject::Create("body")->AddComponent<Recorder>("body", &calls);
     Time::timeScale = GetParam().timeScale;
-    Frames(GetParam().frames);
+    Step(GetParam().frames);
     EXPECT_EQ(r->fixedUpdates, GetParam().expectedSteps);
     EXPECT_EQ(r->updates, GetParam().frames);
 }
@@ -137,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Scales, FixedSteps,
 
 TEST_F(FrameLoopTest, HugeFrameRunsAtMostMaxStepsAndDropsTheRest) {
     auto* r = GameObject::Create("body")->AddComponent<Recorder>("body", &calls);
-    Frames(1);
-    Frames(1, 1.0f);
+    Step(1);
+    Step(1, 1.0f);
     EXPECT_EQ(r->fixedUpdates, Time::maxStepsPerFrame);
-    Frames(1);  // the dropped debt does not come back
+    Step(1);  // the dropped debt does not come back
     EXPECT_LE(r->fixedUpdates, Time::maxStepsPerFrame + 1);
 
     Time::maxStepsPerFrame = 2;
     int before = r->fixedUpdates;
-    Frames(1, 0.5f);
+    Step(1, 0.5f);
     EXPECT_EQ(r->fixedUpdates - before, 2);
 }
 
@@ -168,7 +171,7 @@ public:
 TEST_F(FrameLoopTest, ClockValuesSeenByTheHooks) {
     auto* c = GameObject::Create("clock")->AddComponent<ClockReader>();
     Time::timeScale = 0.5f;
-    Frames(4);
+    Step(4);
     EXPECT_FLOAT_EQ(c->fixedDelta, Time::fixedDeltaTime);
     EXPECT_TRUE(c->inFixed);
     EXPECT_FALSE(c->inFixedDuringUpdate);
@@ -180,14 +183,14 @@ TEST_F(FrameLoopTest, ClockValuesSeenByTheHooks) {
 
     Time::timeScale = 0;
     float pausedAt = Time::time;
-    Frames(10);
+    Step(10);
     EXPECT_EQ(Time::time, pausedAt);
     EXPECT_EQ(c->delta, 0.0f);
     EXPECT_NEAR(Time::unscaledTime, 14 * enginetest::kFrame, 1e-5f);
 }
 
 TEST_F(FrameLoopTest, NegativeFrameTimeCountsAsZero) {
-    Frames(1, -1.0f);
+    Step(1, -1.0f);
     EXPECT_EQ(Time::deltaTime, 0.0f);
     EXPECT_EQ(Time::time, 0.0f);
     EXPECT_EQ(Time::frameCount, 1);
@@ -197,11 +200,11 @@ TEST_F(FrameLoopTest, ComponentWithoutPerFrameHooksLeavesThePhaseLists) {
     // Only its first frame calls the base hooks; the object keeps working afterwards.
     auto* plain = GameObject::Create("plain")->AddComponent<Component>();
     auto* r = plain->gameObject()->AddComponent<Recorder>("r", &calls);
-    Frames(5);
+    Step(5);
     EXPECT_EQ(r->updates, 5);
     plain->SetEnabled(false);
     plain->SetEnabled(true);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(r->updates, 7);
 }
 
@@ -216,22 +219,49 @@ TEST_F(FrameLoopTest, ToggledComponentUpdatesOncePerFrame) {
         panel->SetActive(false);
         panel->SetActive(true);
     };
-    Frames(5);
+    Step(5);
     EXPECT_EQ(shown->updates, 5);
     EXPECT_EQ(toggler->updates, 5);
 }
 
 TEST_F(FrameLoopTest, ComponentEnabledDuringUpdateStillUpdatesThatFrame) {
     auto* later = GameObject::Create("later")->AddComponent<Recorder>("later", &calls);
-    Frames(1);
+    Step(1);
     later->SetEnabled(false);
     auto* enabler = GameObject::Create("enabler")->AddComponent<Recorder>("enabler", &calls);
     enabler->onUpdate = [&] { later->SetEnabled(true); };
-    Frames(1);  // enabler starts and re-enables later during Update
+    Step(1);  // enabler starts and re-enables later during Update
     EXPECT_EQ(later->updates, 2);
     EXPECT_EQ(later->lateUpdates, 2);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(later->updates, 3);
+}
+
+// What one test leaves behind must not reach the next: templates, the random source
+// and the kept log start over as in a fresh process.
+TEST_F(FrameLoopTest, ResetForgetsTemplatesRandomDrawsAndKeptLogLines) {
+    auto draws = [] {
+        std::vector<std::uint32_t> out;
+        for (int i = 0; i < 4; ++i)
+            out.push_back(Random::NextUInt());
+        return out;
+    };
+    Engine::Reset();
+    const std::vector<std::uint32_t> fresh = draws();
+
+    Random::InitState(99);
+    const std::vector<std::uint32_t> seeded = draws();
+    Resources::RegisterTemplate("Prefabs/Test/Left", [](GameObject&) {});
+    Log::Info("left behind");
+    GameObject::Create("Left");
+
+    Engine::Reset();
+    EXPECT_FALSE(Resources::HasTemplate("Prefabs/Test/Left"));
+    EXPECT_TRUE(Log::Entries().empty());
+    EXPECT_EQ(Engine::Get().liveObjectCount(), 0u);
+    EXPECT_EQ(Random::seed(), 0u);
+    EXPECT_EQ(draws(), fresh);
+    EXPECT_NE(fresh, seeded);
 }
 
 }  // namespace

@@ -55,6 +55,24 @@ TEST_F(InputTest, AQuickTapIsSeenAsBeganThenEnded) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TheDownsQueuedForTheNextFrameCanBeReadBeforeIt) {
+    std::vector<Vector2> downs{{1, 1}};
+    Input::QueuedPointerDowns(downs);
+    EXPECT_TRUE(downs.empty());
+    Input::PushPointer(PointerAction::Down, 10, 20);
+    Input::PushPointer(PointerAction::Down, 50, 60, 1);  // another finger
+    Input::PushPointer(PointerAction::Move, 12, 20);
+    Input::QueuedPointerDowns(downs);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0], (Vector2{10, 20}));
+    Input::QueuedPointerDowns(downs, 1);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0], (Vector2{50, 60}));
+    Step();
+    Input::QueuedPointerDowns(downs);
+    EXPECT_TRUE(downs.empty()) << "applied downs are no longer queued";
+}
+
 TEST_F(InputTest, FingersAreListedInTheOrderTheyBegan) {
     Input::PushPointer(PointerAction::Down, 1, 1, 3);
     Step();

@@ -27,7 +27,7 @@ TEST_F(InvokeTest, InvokeFiresOnceAfterItsDelay) {
     host->Invoke("Fire", 0.5f, Mark(&at));
     EXPECT_TRUE(host->IsInvoking("Fire"));
     EXPECT_TRUE(host->IsInvoking());
-    Frames(40);
+    Step(40);
     EXPECT_EQ(at, (std::vector<int>{30}));
     EXPECT_FALSE(host->IsInvoking("Fire"));
 }
@@ -35,7 +35,7 @@ TEST_F(InvokeTest, InvokeFiresOnceAfterItsDelay) {
 TEST_F(InvokeTest, InvokeRepeatingKeepsItsRate) {
     std::vector<int> at;
     host->InvokeRepeating("Tick", 0.25f, 0.25f, Mark(&at));
-    Frames(60);
+    Step(60);
     EXPECT_EQ(at, (std::vector<int>{15, 30, 45, 60}));
     EXPECT_TRUE(host->IsInvoking("Tick"));
 }
@@ -47,13 +47,13 @@ TEST_F(InvokeTest, CancelInvokeByNameLeavesOtherNames) {
     host->CancelInvoke("Fire");
     EXPECT_FALSE(host->IsInvoking("Fire"));
     EXPECT_TRUE(host->IsInvoking("Tick"));
-    Frames(12);
+    Step(12);
     EXPECT_TRUE(fire.empty());
     EXPECT_EQ(tick.size(), 2u);
 
     host->CancelInvoke();
     EXPECT_FALSE(host->IsInvoking());
-    Frames(12);
+    Step(12);
     EXPECT_EQ(tick.size(), 2u);
 }
 
@@ -62,7 +62,7 @@ TEST_F(InvokeTest, RepeatingCallMayCancelItself) {
     host->InvokeRepeating("Tick", 0.1f, 0.1f, [&] {
         if (++n == 3) host->CancelInvoke("Tick");
     });
-    Frames(60);
+    Step(60);
     EXPECT_EQ(n, 3);
 }
 
@@ -72,7 +72,7 @@ TEST_F(InvokeTest, CancelOnlyTouchesTheCallingComponent) {
     host->Invoke("Fire", 0.1f, Mark(&mine));
     other->Invoke("Fire", 0.1f, Mark(&theirs));
     host->CancelInvoke("Fire");
-    Frames(10);
+    Step(10);
     EXPECT_TRUE(mine.empty());
     EXPECT_EQ(theirs, (std::vector<int>{6}));
 }
@@ -81,10 +81,10 @@ TEST_F(InvokeTest, TimeScaleZeroHoldsDelayedCalls) {
     std::vector<int> at;
     host->Invoke("Fire", 0.1f, Mark(&at));
     Time::timeScale = 0;
-    Frames(100);
+    Step(100);
     EXPECT_TRUE(at.empty());
     Time::timeScale = 1;
-    Frames(6);
+    Step(6);
     EXPECT_EQ(at, (std::vector<int>{106}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(InvokeTest, DelayedCallsDieWithTheirComponent) {
     std::vector<int> at;
     host->Invoke("Fire", 0.1f, Mark(&at));
     Destroy(host->gameObject());
-    Frames(10);
+    Step(10);
     EXPECT_TRUE(at.empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(InvokeTest, DisabledComponentStillGetsItsDelayedCalls) {
     std::vector<int> at;
     host->Invoke("Fire", 0.1f, Mark(&at));
     host->SetEnabled(false);
-    Frames(10);
+    Step(10);
     EXPECT_EQ(at, (std::vector<int>{6}));
 }
 

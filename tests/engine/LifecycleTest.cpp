@@ -43,10 +43,10 @@ TEST_F(LifecycleTest, HooksRunInOrderAcrossFrames) {
     go->AddComponent<Recorder>("hero", &calls, true);
     EXPECT_EQ(calls, (Calls{"hero.Awake", "hero.OnEnable"}));
 
-    Frames(2);  // the first frame has no physics step yet (1/60 s < 0.02 s)
+    Step(2);  // the first frame has no physics step yet (1/60 s < 0.02 s)
     go->SetActive(false);
     Destroy(go);
-    Frames(1);
+    Step(1);
 
     EXPECT_EQ(calls, (Calls{"hero.Awake", "hero.OnEnable", "hero.Start", "hero.Update",
                             "hero.LateUpdate", "hero.FixedUpdate", "hero.Update", "hero.LateUpdate",
@@ -73,7 +73,7 @@ TEST_F(LifecycleTest, AwakeRunsAfterTheWholeTemplateIsBuilt) {
     EXPECT_EQ(card->name, "Card");
     EXPECT_TRUE(sawLabel);
     EXPECT_EQ(calls, (Calls{"built", "root.Awake", "label.Awake", "label.OnEnable"}));
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls.back(), "label.Start");
 }
 
@@ -86,7 +86,7 @@ TEST_F(LifecycleTest, SceneObjectsAwakeAfterTheSceneIsBuiltAndStartNextFrame) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("LifecycleScene"));
     EXPECT_EQ(calls, (Calls{"built", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
     calls.clear();
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"A.Start", "B.Start"}));
 }
 
@@ -97,7 +97,7 @@ TEST_F(LifecycleTest, TwoComponentsOfOneClassOnOneObjectEachGetEveryHook) {
     EXPECT_EQ(go->GetComponents<Recorder>(), (std::vector<Recorder*>{x, y}));
     EXPECT_EQ(go->GetComponent<Recorder>(), x);
 
-    Frames(3);
+    Step(3);
     EXPECT_EQ(x->updates, 3);
     EXPECT_EQ(y->updates, 3);
     EXPECT_EQ(x->fixedUpdates, 2);
@@ -108,7 +108,7 @@ TEST_F(LifecycleTest, TwoComponentsOfOneClassOnOneObjectEachGetEveryHook) {
     calls.clear();
     Ref<Recorder> yRef(y);
     Destroy(y);
-    Frames(2);
+    Step(2);
     EXPECT_EQ(calls, (Calls{"y.OnDisable", "y.OnDestroy"}));
     EXPECT_FALSE(yRef);
     EXPECT_EQ(x->updates, 5);
@@ -120,7 +120,7 @@ TEST_F(LifecycleTest, ComponentsSharingABaseClassAllUpdate) {
     auto* w1 = go->AddComponent<Walker>();
     auto* f = go->AddComponent<Flyer>();
     auto* w2 = go->AddComponent<Walker>();
-    Frames(4);
+    Step(4);
     EXPECT_EQ(go->GetComponents<Mover>(), (std::vector<Mover*>{w1, f, w2}));
     EXPECT_EQ(go->GetComponents<Walker>(), (std::vector<Walker*>{w1, w2}));
     EXPECT_EQ(w1->moves, 4);
@@ -135,20 +135,20 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyOnceEnabled) {
         r->SetEnabled(false);
     });
     Instantiate("Prefabs/Test/Off");
-    Frames(2);
+    Step(2);
     EXPECT_EQ(calls, (Calls{"r.Awake"}));
     EXPECT_EQ(r->updates, 0);
     EXPECT_FALSE(r->isActiveAndEnabled());
 
     r->SetEnabled(true);
     EXPECT_EQ(calls, (Calls{"r.Awake", "r.OnEnable"}));
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"r.Awake", "r.OnEnable", "r.Start"}));
     EXPECT_EQ(r->updates, 1);
 
     r->SetEnabled(false);
     r->SetEnabled(true);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"r.Awake", "r.OnEnable", "r.Start", "r.OnDisable", "r.OnEnable"}));
     EXPECT_EQ(r->updates, 2);
 }
@@ -160,9 +160,9 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsBeforeItsFirstUpdateNextFra
         if (Time::frameCount == 2)
             GameObject::Create("late")->AddComponent<Recorder>("late", &calls, true);
     };
-    Frames(2);
+    Step(2);
     calls.clear();
-    Frames(1);
+    Step(1);
     // The new object got Awake/OnEnable in frame 2 and no per-frame hook before its Start.
     EXPECT_EQ(calls, (Calls{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
 }
@@ -175,12 +175,12 @@ TEST_F(LifecycleTest, InactiveChildAwakesWhenFirstActivated) {
         hidden->SetActive(false);
     });
     Instantiate("Prefabs/Test/Hidden");
-    Frames(2);
+    Step(2);
     EXPECT_TRUE(calls.empty());
 
     hidden->SetActive(true);
     EXPECT_EQ(calls, (Calls{"hidden.Awake", "hidden.OnEnable"}));
-    Frames(1);
+    Step(1);
     hidden->SetActive(false);
     hidden->SetActive(true);
     EXPECT_EQ(calls, (Calls{"hidden.Awake", "hidden.OnEnable", "hidden.Start", "hidden.OnDisable",
@@ -197,10 +197,10 @@ TEST_F(LifecycleTest, InstantiatedUnderInactiveParentWaitsForTheParent) {
     ASSERT_NE(leaf, nullptr);
     EXPECT_TRUE(leaf->activeSelf());
     EXPECT_FALSE(leaf->activeInHierarchy());
-    Frames(1);
+    Step(1);
     EXPECT_TRUE(calls.empty());
     parent->SetActive(true);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"leaf.Awake", "leaf.OnEnable", "leaf.Start"}));
 }
 
@@ -208,14 +208,14 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildrenAndStopsTheirUpdates
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", parent->transform());
     auto* r = child->AddComponent<Recorder>("child", &calls);
-    Frames(1);
+    Step(1);
     parent->SetActive(false);
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
-    Frames(3);
+    Step(3);
     EXPECT_EQ(r->updates, 1);
     parent->SetActive(true);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(r->updates, 2);
     EXPECT_EQ(calls, (Calls{"child.Awake", "child.OnEnable", "child.Start", "child.OnDisable",
                             "child.OnEnable"}));
@@ -239,7 +239,7 @@ TEST_F(LifecycleTest, ActivationChangesDuringASceneBuildRunTheirHooks) {
     hidden->AddComponent<Recorder>("hidden", &calls);
     DontDestroyOnLoad(shown);
     DontDestroyOnLoad(hidden);
-    Frames(1);
+    Step(1);
     calls.clear();
 
     SceneManager::RegisterScene("Toggles", [&] {
@@ -248,7 +248,7 @@ TEST_F(LifecycleTest, ActivationChangesDuringASceneBuildRunTheirHooks) {
     });
     SceneManager::LoadSceneNow("Toggles");
     EXPECT_EQ(calls, (Calls{"shown.OnDisable", "hidden.Awake", "hidden.OnEnable"}));
-    Frames(2);
+    Step(2);
     EXPECT_EQ(shownRec->updates, 1);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "hidden.Start");

@@ -143,3 +143,36 @@ TEST_F(ResourcesTest, MissingTemplateIsNoneAndLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, ALinkIsFollowedOnlyWhileItStaysInsideTheRoot) {
+    fs::create_symlink(base_ / "secret.json", root_ / "Data/Outside.json");
+    fs::create_symlink(root_ / "Data/LevelData/Level2.json", root_ / "Data/Inside.json");
+    fs::create_directory_symlink(base_, root_ / "Data/Up");
+    EXPECT_FALSE(Resources::Locate("Data/Outside"));
+    EXPECT_FALSE(Resources::LoadJson("Data/Outside"));
+    EXPECT_FALSE(Resources::LoadJson("Data/Up/secret"));
+    EXPECT_TRUE(Logged("links outside its resource root"));
+    auto inside = Resources::LoadJson("Data/Inside");
+    ASSERT_TRUE(inside);
+    EXPECT_EQ((*inside)["level"], 2);
+    fs::create_symlink(base_ / "secret.json", root_ / "Data/LevelData/Level3.json");
+    std::vector<std::string> names;
+    for (const AssetEntry& e : Resources::LoadAll("Data/LevelData"))
+        names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Level1", "Level10", "Level2"}));
+    EXPECT_FALSE(Resources::FolderExists("Data/Up"));
+}
+
+TEST_F(ResourcesTest, ADeeplyNestedAssetIsRefusedWithAShortMessage) {
+    Write("Data/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    Write("Data/LongToken.json", "[\"" + std::string(100000, 'x'));
+    EXPECT_FALSE(Resources::LoadJson("Data/Deep"));
+    EXPECT_TRUE(Logged("nest deeper than 64 levels"));
+    EXPECT_FALSE(Resources::LoadJson("Data/LongToken"));
+    for (const LogEntry& e : Log::Entries())
+        EXPECT_LT(e.text.size(), 400u) << e.text.substr(0, 100);
+}
+
+}  // namespace

@@ -40,7 +40,7 @@ Coroutine CountFrames(int* n) {
 TEST_F(SceneTest, AsyncLoadReportsProgressAndCallsBackBeforeTheNewScenesFirstFrame) {
     SceneManager::LoadSceneNow("SceneTest/Menu");
     EXPECT_EQ(SceneManager::activeSceneName(), "SceneTest/Menu");
-    Frames(1);
+    Step(1);
     calls.clear();
 
     auto op = SceneManager::LoadSceneAsync("SceneTest/Game");
@@ -52,7 +52,7 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndCallsBackBeforeTheNewScenesFirstFra
     EXPECT_TRUE(SceneManager::isLoading());
     std::vector<float> progress{op->progress};
     while (!op->isDone && progress.size() < 20) {
-        Frames(1);
+        Step(1);
         progress.push_back(op->progress);
     }
     ASSERT_TRUE(op->isDone);
@@ -64,7 +64,7 @@ TEST_F(SceneTest, AsyncLoadReportsProgressAndCallsBackBeforeTheNewScenesFirstFra
     EXPECT_FALSE(SceneManager::isLoading());
     EXPECT_EQ(SceneManager::activeSceneName(), "SceneTest/Game");
 
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, (Calls{"menu.OnDisable", "button.OnDisable", "music.OnDisable",
                             "menu.OnDestroy", "button.OnDestroy", "music.OnDestroy", "board.Awake",
                             "board.OnEnable", "completed:SceneTest/Game", "board.Start"}));
@@ -81,11 +81,11 @@ TEST_F(SceneTest, SurvivorsKeepRunningAcrossALoad) {
     int ticks = 0;
     trackRec->StartCoroutine(CountFrames(&ticks));
     Ref<GameObject> musicRef(music), menuRef(GameObject::Find("Menu"));
-    Frames(1);
+    Step(1);
     calls.clear();
 
     SceneManager::LoadScene("SceneTest/Game");
-    Frames(2);
+    Step(2);
     EXPECT_TRUE(musicRef);
     EXPECT_FALSE(menuRef);
     EXPECT_EQ(GameObject::Find("Music/Track"), track);
@@ -100,7 +100,7 @@ TEST_F(SceneTest, LoadSceneActivatesAtTheEndOfTheCurrentFrame) {
     auto op = SceneManager::LoadScene("SceneTest/Game");
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(SceneManager::activeSceneName(), "SceneTest/Menu");
-    Frames(1);
+    Step(1);
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(SceneManager::activeSceneName(), "SceneTest/Game");
     EXPECT_NE(GameObject::Find("Board"), nullptr);
@@ -111,12 +111,12 @@ TEST_F(SceneTest, HeldActivationWaitsAtNinetyPercent) {
     SceneManager::LoadSceneNow("SceneTest/Menu");
     auto op = SceneManager::LoadSceneAsync("SceneTest/Game");
     op->allowSceneActivation = false;
-    Frames(10);
+    Step(10);
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
     EXPECT_FALSE(op->isDone);
     EXPECT_EQ(SceneManager::activeSceneName(), "SceneTest/Menu");
     op->allowSceneActivation = true;
-    Frames(1);
+    Step(1);
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(SceneManager::activeSceneName(), "SceneTest/Game");
 }
@@ -130,7 +130,7 @@ TEST_F(SceneTest, UnknownSceneIsNoneAndLogged) {
 
 TEST_F(SceneTest, TearDownDisablesEverythingBeforeDestroyingAnything) {
     SceneManager::LoadSceneNow("SceneTest/Menu");
-    Frames(1);
+    Step(1);
     calls.clear();
     SceneManager::LoadSceneNow("SceneTest/Game");
     ASSERT_GE(calls.size(), 6u);

@@ -121,4 +121,51 @@ TEST_F(SkeletonAnimationTest, FlipMirrorsTheScaleAndItDrawsAsASprite) {
     EXPECT_FLOAT_EQ(item->scale.x, -2);
 }
 
+TEST_F(SkeletonAnimationTest, FramesShareTheClipsDurationAndWrapWhenLooping) {
+    auto* camGo = GameObject::Create("Camera");
+    camGo->transform()->localPosition = {0, 0, -10};
+    camGo->AddComponent<Camera>();
+    SpriteInfo wide;
+    wide.size = {200, 100};
+    Sprites::Register("Textures/test/step1", wide);
+    Sprites::Register("Textures/test/step2", wide);
+    figure->AddClip("zou", 0.5f, {"Textures/test/step1", "Textures/test/step2"});
+    auto shown = [this] {
+        const DrawItem* item = DrawList::Current().Find(figure->gameObject());
+        return item ? item->resource : std::string("<none>");
+    };
+
+    struct Case {
+        int frames;
+        const char* sprite;
+    };
+    figure->Play("zou", 0);
+    for (const Case& c : {Case{1, "Textures/test/step1"},      // 0.017 s
+                          Case{13, "Textures/test/step1"},     // 0.233 s
+                          Case{2, "Textures/test/step2"},      // 0.267 s
+                          Case{13, "Textures/test/step2"},     // 0.483 s
+                          Case{3, "Textures/test/step1"},      // 0.533 s: the loop wraps
+                          Case{15, "Textures/test/step2"}}) {  // 0.783 s
+        Step(c.frames);
+        EXPECT_EQ(shown(), c.sprite) << "at " << figure->currentTime() << " s";
+    }
+    const DrawItem* item = DrawList::Current().Find(figure->gameObject());
+    ASSERT_NE(item, nullptr);
+    EXPECT_FLOAT_EQ(item->rect.width, 2);  // sized by the frame's own sprite
+
+    // A single play holds its last frame; the one-sprite clip keeps its one sprite.
+    figure->AddClip("beiji", 0.25f, std::vector<std::string>{"Textures/test/step2", ""});
+    figure->Play("beiji", 1);
+    Step(20);
+    EXPECT_FALSE(figure->isPlaying());
+    EXPECT_EQ(shown(), "Textures/test/step2");
+    figure->AddClip("beiji", 0.25f, "Textures/test/step1");
+    figure->Play("beiji", 1);
+    Step(20);
+    EXPECT_EQ(shown(), "Textures/test/step1");
+    figure->AddClip("beiji", 0.25f);
+    Step();
+    EXPECT_EQ(shown(), "Textures/test/square");
+}
+
 }  // namespace

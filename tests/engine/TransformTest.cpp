@@ -147,6 +147,47 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParentChain) {
     EXPECT_TRUE(Near(child->localRotation * Vector3::forward(), Vector3::left()));
 }
 
+// The kept matrices follow every change: a local field written directly, a change up
+// the chain, a new parent; and they are the very values a fresh computation gives.
+TEST_F(TransformTest, KeptMatricesFollowLocalChangesParentsAndReparenting) {
+    Transform* grand = Make("grand");
+    Transform* parent = Make("parent", grand);
+    Transform* child = Make("child", parent);
+    Transform* other = Make("other");
+    other->localPosition = {0, -5, 0};
+    child->localPosition = {1, 0, 0};
+    // Parent's world times the local TRS, from the root down: the uncached formula.
+    auto fresh = [](auto& self, const Transform* t) -> Matrix4x4 {
+        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition, t->localRotation, t->localScale);
+        return t->parent() ? self(self, t->parent()) * local : local;
+    };
+    auto same = [&](const char* step) {
+        const Matrix4x4 kept = child->localToWorldMatrix();
+        const Matrix4x4 want = fresh(fresh, child);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(kept.m[i], want.m[i]) << step << " element " << i;
+    };
+    same("start");
+    EXPECT_TRUE(Near(child->position(), {1, 0, 0}));
+    child->localPosition.x = 3;  // written directly, no setter
+    same("own position");
+    EXPECT_TRUE(Near(child->position(), {3, 0, 0}));
+    grand->localPosition = {0, 10, 0};
+    same("grandparent moved");
+    EXPECT_TRUE(Near(child->position(), {3, 10, 0}));
+    parent->localRotation = Quaternion::Euler(0, 0, 90);
+    same("parent turned");
+    EXPECT_TRUE(Near(child->position(), {0, 13, 0}));
+    grand->localScale = {2, 2, 2};
+    same("grandparent scaled");
+    child->SetParent(other, false);
+    same("new parent");
+    EXPECT_TRUE(Near(child->position(), {3, -5, 0}));
+    EXPECT_TRUE(Near(other->InverseTransformPoint(child->position()), child->localPosition));
+    other->localPosition = {0, 0, 0};
+    EXPECT_TRUE(Near(other->InverseTransformPoint({3, 0, 0}), {3, 0, 0}));
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldValuesOnlyWhenAsked) {
     Transform* parent = Make("parent");
     parent->localPosition = {5, 5, 0};

@@ -38,19 +38,19 @@ TEST_F(TweenSequenceTest, AppendPlaysItemsOneAfterAnotherAndJoinAlongside) {
         .OnComplete([&completions] { ++completions; });
     EXPECT_EQ(seq.Duration(), 1.0f);
 
-    Frames(15);  // 0.25 s
+    Step(15);  // 0.25 s
     EXPECT_NEAR(t->localPosition.x, 0.5f, 1e-4f);
     EXPECT_EQ(joined, 1);
-    Frames(15);  // 0.5 s: the first move is done, the second starts from its end
+    Step(15);  // 0.5 s: the first move is done, the second starts from its end
     EXPECT_NEAR(t->localPosition.x, 1, 1e-4f);
-    Frames(15);
+    Step(15);
     EXPECT_NEAR(t->localPosition.x, 2, 1e-4f);
-    Frames(14);
+    Step(14);
     EXPECT_TRUE(seq.IsActive());
-    Frames(1);
+    Step(1);
     EXPECT_EQ(t->localPosition.x, 3);
     EXPECT_FALSE(seq.IsActive());
-    Frames(30);
+    Step(30);
     EXPECT_EQ(completions, 1);
 }
 
@@ -66,17 +66,17 @@ TEST_F(TweenSequenceTest, IntervalsInsertsAndCallbacksLandWhereTheyWereAsked) {
         .PrependInterval(0.25f);
     EXPECT_EQ(seq.Duration(), 1.25f);
 
-    Frames(14);  // 0.23 s
+    Step(14);  // 0.23 s
     EXPECT_TRUE(calls.empty());
-    Frames(1);  // 0.25 s
+    Step(1);  // 0.25 s
     EXPECT_EQ(calls, (Strings{"start"}));
-    Frames(29);  // 0.73 s
+    Step(29);  // 0.73 s
     EXPECT_EQ(calls, (Strings{"start"}));
-    Frames(1);  // 0.75 s: both end now and fire in the order they start on the timeline
+    Step(1);  // 0.75 s: both end now and fire in the order they start on the timeline
     EXPECT_EQ(calls, (Strings{"start", "inserted", "after interval"}));
-    Frames(15);  // 1.0 s
+    Step(15);  // 1.0 s
     EXPECT_EQ(calls.size(), 3u);
-    Frames(15);  // 1.25 s
+    Step(15);  // 1.25 s
     EXPECT_EQ(calls, (Strings{"start", "inserted", "after interval", "late"}));
     EXPECT_FALSE(seq.IsActive());
 }
@@ -86,10 +86,10 @@ TEST_F(TweenSequenceTest, PrependPushesTheRestLater) {
     Sequence seq = Sequence::Create();
     seq.Append(MoveX(t, 2, 0.5f)).Prepend(DOLocalMoveY(t, 1, 0.25f));
     EXPECT_EQ(seq.Duration(), 0.75f);
-    Frames(15);
+    Step(15);
     EXPECT_EQ(t->localPosition.y, 1);
     EXPECT_NEAR(t->localPosition.x, 0, 1e-4f);
-    Frames(15);
+    Step(15);
     EXPECT_NEAR(t->localPosition.x, 1, 1e-4f);
 }
 
@@ -116,9 +116,9 @@ TEST_F(TweenSequenceTest, LoopsReplayTheTimelineAndFireCallbacksOnForwardPasses)
             .SetLoops(c.loops, c.type)
             .OnComplete([&completions] { ++completions; });
         EXPECT_EQ(seq.Duration(), 0.5f * c.loops);
-        Frames(45);  // halfway into the second loop
+        Step(45);  // halfway into the second loop
         EXPECT_NEAR(t->localPosition.x, 0.5f, 1e-3f);
-        Frames(30 * c.loops - 45);
+        Step(30 * c.loops - 45);
         EXPECT_EQ(t->localPosition.x, c.end);
         EXPECT_EQ(callbacks, c.callbacks);
         EXPECT_EQ(completions, 1);
@@ -130,11 +130,11 @@ TEST_F(TweenSequenceTest, RestartLoopsRewindEveryItem) {
     Transform* t = Object();
     Sequence seq = Sequence::Create();
     seq.Append(MoveX(t, 1, 0.25f)).Append(MoveX(t, 3, 0.25f)).SetLoops(2);
-    Frames(30);  // exactly at the loop boundary
+    Step(30);  // exactly at the loop boundary
     EXPECT_NEAR(t->localPosition.x, 0, 1e-3f);
-    Frames(15);
+    Step(15);
     EXPECT_NEAR(t->localPosition.x, 1, 1e-3f);
-    Frames(15);
+    Step(15);
     EXPECT_EQ(t->localPosition.x, 3);
 }
 
@@ -145,12 +145,12 @@ TEST_F(TweenSequenceTest, NestedSequencesDelaysAndTheOverallEase) {
     Sequence outer = Sequence::Create();
     outer.AppendInterval(0.25f).Append(inner).SetDelay(0.25f).SetEase(Ease::InQuad);
     EXPECT_EQ(outer.Duration(), 0.75f);
-    Frames(15);  // still in the delay
+    Step(15);  // still in the delay
     EXPECT_EQ(t->localPosition.x, 0);
-    Frames(30);  // 0.5 s into the 0.75 s timeline: 2/3 of it, eased to 4/9
+    Step(30);  // 0.5 s into the 0.75 s timeline: 2/3 of it, eased to 4/9
     const float position = 0.75f * 4 / 9;  // seconds on the timeline
     EXPECT_NEAR(t->localPosition.x, 2 * (position - 0.25f) / 0.5f, 1e-3f);
-    Frames(15);
+    Step(15);
     EXPECT_EQ(t->localPosition.x, 2);
     EXPECT_FALSE(outer.IsActive());
     EXPECT_FALSE(inner.IsActive());
@@ -164,9 +164,9 @@ TEST_F(TweenSequenceTest, AnItemWhoseTargetDiesIsDroppedAndTheSequenceGoesOn) {
     seq.Append(MoveX(doomed, 5, 0.5f)).Join(MoveX(kept, 5, 0.5f)).OnComplete([&completions] {
         ++completions;
     });
-    Frames(10);
+    Step(10);
     Destroy(doomed->gameObject());
-    Frames(30);
+    Step(30);
     EXPECT_EQ(kept->localPosition.x, 5);
     EXPECT_EQ(completions, 1);
 }
@@ -181,9 +181,9 @@ TEST_F(TweenSequenceTest, ASequenceBoundToATargetDiesSilentlyWithIt) {
         .SetTarget(panel->gameObject())
         .OnComplete([&calls] { ++calls; })
         .OnKill([&calls] { ++calls; });
-    Frames(10);
+    Step(10);
     Destroy(panel->gameObject());
-    Frames(60);
+    Step(60);
     EXPECT_FALSE(seq.IsActive());
     EXPECT_EQ(calls, 0);
     EXPECT_LT(other->localPosition.x, 5);
@@ -198,12 +198,12 @@ TEST_F(TweenSequenceTest, CompletingJumpsToTheEndFiringWhatWasLeftOnce) {
         .AppendCallback([&calls] { calls.push_back("callback"); })
         .Append(MoveX(t, 2, 0.5f).OnComplete([&calls] { calls.push_back("second"); }))
         .OnComplete([&calls] { calls.push_back("sequence"); });
-    Frames(40);
+    Step(40);
     EXPECT_EQ(calls, (Strings{"first", "callback"}));
     seq.Complete();
     EXPECT_EQ(t->localPosition.x, 2);
     EXPECT_EQ(calls, (Strings{"first", "callback", "second", "sequence"}));
-    Frames(60);
+    Step(60);
     EXPECT_EQ(calls.size(), 4u);
 }
 
@@ -213,7 +213,7 @@ TEST_F(TweenSequenceTest, ARealTimeSequencePlaysAtTimeScaleZero) {
     Sequence seq = Sequence::Create();
     seq.Append(DOScale(popup, 1.2f, 0.25f)).Append(DOScale(popup, 1, 0.25f)).SetUpdate(true);
     Time::timeScale = 0;
-    Frames(30);
+    Step(30);
     EXPECT_EQ(popup->localScale, Vector3::one());
     EXPECT_FALSE(seq.IsActive());
 }
@@ -221,7 +221,7 @@ TEST_F(TweenSequenceTest, ARealTimeSequencePlaysAtTimeScaleZero) {
 TEST_F(TweenSequenceTest, TweensThatCannotJoinAreRefusedWithAWarning) {
     Transform* t = Object();
     Tween running = MoveX(t, 1, 1);
-    Frames(1);
+    Step(1);
     Tween fresh = DOLocalMoveY(t, 1, 0.5f);
     Sequence seq = Sequence::Create();
     seq.Append(running);  // already playing on its own
@@ -236,7 +236,7 @@ TEST_F(TweenSequenceTest, TweensThatCannotJoinAreRefusedWithAWarning) {
     EXPECT_EQ(other.Duration(), 0.0f);
     EXPECT_TRUE(running.IsPlaying());
 
-    Frames(1);
+    Step(1);
     Log::Clear();
     seq.AppendInterval(1);  // the sequence has started
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1u);
@@ -251,7 +251,7 @@ TEST_F(TweenSequenceTest, EndlessItemsPlayOnceInsideASequence) {
     seq.Append(MoveX(t, 1, 0.5f).SetLoops(-1, LoopType::Yoyo));
     EXPECT_EQ(seq.Duration(), 0.5f);
     EXPECT_TRUE(Log::Contains("endless"));
-    Frames(30);
+    Step(30);
     EXPECT_EQ(t->localPosition.x, 1);
     EXPECT_FALSE(seq.IsActive());
 }

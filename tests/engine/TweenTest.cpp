@@ -117,9 +117,9 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTarget) {
         Transform* t = Object("item", {1, 2, 3});
         std::vector<float> out;
         Tween tween = c.start(t, out);
-        Frames(29);
+        Step(29);
         EXPECT_TRUE(tween.IsActive());
-        Frames(1);
+        Step(1);
         EXPECT_FALSE(tween.IsActive());
         c.check(t, out);
     }
@@ -132,7 +132,7 @@ TEST_F(TweenTest, EveryEaseLandsExactlyOnTheEndValue) {
         DOVirtualFloat(0.1f, 0.7f, 0.4f, [&last](float v) {
             last = v;
         }).SetEase(static_cast<Ease>(e));
-        Frames(30);
+        Step(30);
         EXPECT_EQ(last, 0.7f);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(TweenTest, EveryEaseLandsExactlyOnTheEndValue) {
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     float value = -1;
     DOVirtualFloat(0, 1, 1, [&value](float v) { value = v; });
-    Frames(30);
+    Step(30);
     EXPECT_NEAR(value, EvaluateEase(Ease::OutQuad, 0.5f), 1e-4f);
 }
 
@@ -149,7 +149,7 @@ TEST_F(TweenTest, OutBackOvershootsThenSettlesExactlyOnTarget) {
     DOLocalMoveX(t, 10, 1).SetEase(Ease::OutBack);
     float highest = 0;
     for (int i = 0; i < 60; ++i) {
-        Frames(1);
+        Step(1);
         highest = std::max(highest, t->localPosition.x);
     }
     EXPECT_GT(highest, 10.5f);
@@ -172,9 +172,9 @@ TEST_F(TweenTest, RotationTakesTheShortWayUnlessAskedForFullTurns) {
         Engine::Reset();
         Transform* t = Object();
         DOLocalRotate(t, {0, 0, c.endZ}, 0.5f, c.mode).SetEase(Ease::Linear);
-        Frames(15);
+        Step(15);
         EXPECT_NEAR(AngleGap(t->localEulerAngles().z, c.halfwayZ), 0, 0.5f);
-        Frames(15);
+        Step(15);
         EXPECT_NEAR(AngleGap(t->localEulerAngles().z, c.endZ), 0, 0.01f);
     }
 }
@@ -205,12 +205,12 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
                       .OnComplete([&completions] { ++completions; });
         EXPECT_EQ(t.Duration(), 0.5f * c.loops);
         EXPECT_EQ(t.Duration(false), 0.5f);
-        Frames(30);
+        Step(30);
         EXPECT_NEAR(value, c.afterFirstLoop, 1e-4f);
         EXPECT_EQ(t.CompletedLoops(), 1);
-        Frames(8);
+        Step(8);
         EXPECT_NEAR(value, c.intoSecondLoop, 1e-3f);
-        Frames(30 * c.loops - 38);
+        Step(30 * c.loops - 38);
         EXPECT_EQ(value, c.end);
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(t.IsActive());
@@ -223,10 +223,10 @@ TEST_F(TweenTest, EndlessLoopsRunUntilCompletedAtTheEndOfTheirLoop) {
                   .SetEase(Ease::Linear)
                   .SetLoops(-1, LoopType::Yoyo);
     EXPECT_TRUE(std::isinf(t.Duration()));
-    Frames(600);
+    Step(600);
     EXPECT_TRUE(t.IsPlaying());
     EXPECT_EQ(t.CompletedLoops(), 20);
-    Frames(15);  // halfway into loop 21, which runs forwards
+    Step(15);  // halfway into loop 21, which runs forwards
     t.Complete();
     EXPECT_EQ(value, 1);
     EXPECT_FALSE(t.IsActive());
@@ -236,11 +236,11 @@ TEST_F(TweenTest, StartValueIsCapturedAfterTheDelaySoTweensChain) {
     Transform* t = Object();
     DOLocalMoveX(t, 5, 0.5f).SetEase(Ease::Linear);
     Tween second = DOLocalMoveX(t, 9, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
-    Frames(20);
+    Step(20);
     EXPECT_NEAR(t->localPosition.x, 5 * 20 / 30.0f, 1e-3f);
-    Frames(25);  // 0.75 s: halfway through the second tween, which starts at 5
+    Step(25);  // 0.75 s: halfway through the second tween, which starts at 5
     EXPECT_NEAR(t->localPosition.x, 7, 1e-3f);
-    Frames(15);
+    Step(15);
     EXPECT_EQ(t->localPosition.x, 9);
     EXPECT_FALSE(second.IsActive());
 }
@@ -249,7 +249,7 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
     Transform* t = Object("item", {1, 1, 0});
     DOLocalMoveX(t, 2, 0.5f).SetRelative();
     DOScale(t, 0.5f, 0.5f).SetRelative();
-    Frames(30);
+    Step(30);
     EXPECT_EQ(t->localPosition.x, 3);
     EXPECT_EQ(t->localScale, (Vector3{1.5f, 1.5f, 1.5f}));
 }
@@ -260,13 +260,13 @@ TEST_F(TweenTest, RealTimeTweensRunWhileTheGameIsPausedAndScaledOnesWait) {
     Tween shown = DOScale(popup, 2, 0.5f).SetUpdate(true);
     Tween waiting = DOScale(board, 2, 0.5f);
     Time::timeScale = 0;
-    Frames(30);
+    Step(30);
     EXPECT_EQ(popup->localScale, (Vector3{2, 2, 2}));
     EXPECT_FALSE(shown.IsActive());
     EXPECT_EQ(board->localScale, Vector3::one());
     EXPECT_TRUE(waiting.IsPlaying());
     Time::timeScale = 1;
-    Frames(30);
+    Step(30);
     EXPECT_EQ(board->localScale, (Vector3{2, 2, 2}));
 }
 
@@ -276,24 +276,24 @@ TEST_F(TweenTest, DelayedCallOnRealTime) {
     DODelayedCall(
         0.5f, [&calls] { ++calls; }, true);
     DODelayedCall(0.5f, [&calls] { calls += 100; });
-    Frames(29);
+    Step(29);
     EXPECT_EQ(calls, 0);
-    Frames(1);
+    Step(1);
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TweenTest, PausedTweensHoldTheirValue) {
     Transform* t = Object();
     Tween tween = DOLocalMoveX(t, 1, 0.5f).SetEase(Ease::Linear);
-    Frames(15);
+    Step(15);
     tween.Pause();
     const float held = t->localPosition.x;
     EXPECT_FALSE(tween.IsPlaying());
     EXPECT_TRUE(tween.IsActive());
-    Frames(60);
+    Step(60);
     EXPECT_EQ(t->localPosition.x, held);
     tween.Play();
-    Frames(15);
+    Step(15);
     EXPECT_EQ(t->localPosition.x, 1);
 }
 
@@ -306,13 +306,13 @@ TEST_F(TweenTest, OnCompleteRunsExactlyOnceHoweverTheTweenEnds) {
         int completions, kills;
     };
     const Case cases[] = {
-        {"plays out", [](Tween&) { Frames(60); }, 1, 1},
+        {"plays out", [](Tween&) { Step(60); }, 1, 1},
         {"completed early",
          [](Tween& t) {
-             Frames(5);
+             Step(5);
              t.Complete();
              t.Complete();
-             Frames(60);
+             Step(60);
          },
          1, 1},
         {"killed with completion",
@@ -325,14 +325,14 @@ TEST_F(TweenTest, OnCompleteRunsExactlyOnceHoweverTheTweenEnds) {
          [](Tween& t) {
              Tween self = t;
              t.OnUpdate([self]() mutable { self.Complete(); });
-             Frames(3);
+             Step(3);
          },
          1, 1},
         {"killed",
          [](Tween& t) {
-             Frames(5);
+             Step(5);
              t.Kill();
-             Frames(60);
+             Step(60);
          },
          0, 1},
     };
@@ -370,12 +370,12 @@ TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
         },
         1, 1);
     value.OnComplete([&completions] { ++completions; });
-    Frames(10);
+    Step(10);
     EXPECT_GT(gauge->writes, 0);
     EXPECT_TRUE(IsTweening(t));
     Destroy(t->gameObject());
     Destroy(gauge);  // the component alone
-    Frames(120);
+    Step(120);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(value.IsActive());
     EXPECT_EQ(completions, 0);
@@ -392,14 +392,14 @@ TEST_F(TweenTest, KillTweensOfStopsEveryTweenOfThatTarget) {
     Sequence seq = Sequence::Create();
     seq.Append(DOLocalMoveY(a, 3, 0.5f)).Join(DOLocalMoveY(b, 3, 0.5f));
     Tween other = DOLocalMoveX(b, 4, 1);
-    Frames(10);
+    Step(10);
     const Vector3 held = a->localPosition;
     EXPECT_EQ(KillTweensOf(a), 3);
     EXPECT_EQ(kills, 1);
     EXPECT_FALSE(IsTweening(a));
     EXPECT_TRUE(other.IsActive());
     EXPECT_TRUE(seq.IsActive());
-    Frames(60);
+    Step(60);
     EXPECT_EQ(a->localPosition, held);
     EXPECT_EQ(b->localPosition, (Vector3{4, 3, 0}));
 
@@ -413,7 +413,7 @@ TEST_F(TweenTest, KillTweensOfStopsEveryTweenOfThatTarget) {
 TEST_F(TweenTest, HandlesStaySafeAfterTheTweenEndsAndItsSlotIsReused) {
     float first = 0;
     Tween old = DOVirtualFloat(0, 1, 0.1f, [&first](float v) { first = v; });
-    Frames(10);
+    Step(10);
     EXPECT_FALSE(old.IsActive());
     const std::size_t slots = TweenManager::Get().slotCount();
     float second = 0;
@@ -425,7 +425,7 @@ TEST_F(TweenTest, HandlesStaySafeAfterTheTweenEndsAndItsSlotIsReused) {
     EXPECT_FALSE(old.IsActive());
     EXPECT_FALSE(old == fresh);
     EXPECT_TRUE(fresh.IsPlaying());
-    Frames(60);
+    Step(60);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(Tween{}.IsActive(), false);
     EXPECT_EQ(Tween{}.Duration(), 0);
@@ -437,7 +437,7 @@ TEST_F(TweenTest, StorageIsReusedInASteadyFlowOfTweens) {
     for (int frame = 0; frame < 120; ++frame) {
         for (int i = 0; i < 20; ++i)
             DOLocalMoveX(t, float(i), 0.1f);
-        Frames(1);
+        Step(1);
         if (frame == 20) warm = TweenManager::Get().slotCount();
     }
     EXPECT_EQ(TweenManager::Get().slotCount(), warm);
@@ -448,12 +448,12 @@ TEST_F(TweenTest, ATweenStartedInACallbackGetsItsFirstUpdateNextFrame) {
     Transform* t = Object();
     Tween next;
     DOLocalMoveX(t, 2, 0.5f).OnComplete([&] { next = DOLocalMoveY(t, 2, 0.5f); });
-    Frames(30);
+    Step(30);
     EXPECT_EQ(t->localPosition, (Vector3{2, 0, 0}));
     EXPECT_TRUE(next.IsActive());
-    Frames(1);
+    Step(1);
     EXPECT_GT(t->localPosition.y, 0);
-    Frames(29);
+    Step(29);
     EXPECT_EQ(t->localPosition, (Vector3{2, 2, 0}));
 }
 
@@ -465,7 +465,7 @@ TEST_F(TweenTest, ATransformTweenKeepsItsTransformAsTarget) {
     EXPECT_TRUE(Log::Contains("stays bound"));
     EXPECT_TRUE(IsTweening(t));
     EXPECT_FALSE(IsTweening(other->gameObject()));
-    Frames(30);
+    Step(30);
     EXPECT_EQ(t->localPosition.x, 2);
     EXPECT_EQ(other->localPosition.x, 0);
 }
@@ -485,12 +485,12 @@ TEST_F(TweenTest, ResetEndsEveryTweenWithoutCallbacks) {
     int calls = 0;
     Tween a = DOLocalMoveX(t, 1, 1).OnComplete([&calls] { ++calls; }).OnKill([&calls] { ++calls; });
     Tween b = DOVirtualFloat(0, 1, 1, [](float) {}).OnKill([&calls] { ++calls; });
-    Frames(5);
+    Step(5);
     Engine::Reset();
     EXPECT_FALSE(a.IsActive());
     EXPECT_FALSE(b.IsActive());
     EXPECT_EQ(TweenManager::Get().activeCount(), 0u);
-    Frames(120);
+    Step(120);
     EXPECT_EQ(calls, 0);
 }
 

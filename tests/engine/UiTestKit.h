@@ -18,19 +18,18 @@
 #include "engine/SortingLayer.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
+#include "support/EngineFixture.h"
 
 namespace uitest {
 
-inline constexpr float kFrame = 1.0f / 60;
+using testsupport::kFrame;
 
 // A clean engine at the design resolution with one square 100x100 px sprite.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
+        testsupport::EngineFixture::SetUp();
         engine::Input::Reset();
-        engine::Log::Clear();
         engine::Screen::SetResolution(1080, 1920);
         engine::SortingLayer::Define({"Default"});
         engine::Sprites::Clear();
@@ -39,16 +38,11 @@ protected:
         engine::Sprites::Register("Textures/test/square", square);
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        testsupport::EngineFixture::TearDown();
         engine::Screen::SetResolution(1080, 1920);
         engine::Sprites::Clear();
-        engine::Log::SetEcho(true);
     }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine::Engine::Get().Step(kFrame);
-    }
     static void Down(float x, float y, int id = 0) {
         engine::Input::PushPointer(engine::PointerAction::Down, x, y, id);
         Step();

@@ -1,8 +1,46 @@
 #include "GameFixture.h"
 
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <type_traits>
+
+#include "game/ArchiveFields.h"
+
 namespace {
 
 using gametest::GameTest;
+
+PropItemList Props(std::initializer_list<PropItemInfo> entries) {
+    PropItemList list;
+    for (const PropItemInfo& e : entries)
+        list.push_back(std::make_shared<PropItemInfo>(e));
+    return list;
+}
+
+// An activity record with every field set, each to its own number drawn from `id`.
+std::shared_ptr<ActivityInfo> FullActivity(ActivityType type, int id, AcitvityGoalType goal) {
+    auto a = std::make_shared<ActivityInfo>();
+    a->type = type;
+    a->FinishNum = id % 10 + 1;
+    ActivityExcelProps& p = a->activityExcelProps;
+    p.id = id;
+    p.type = type;
+    p.goalTime = id % 10 + 31;
+    p.goalType = goal;
+    p.goalNum = id % 10 + 41;
+    p.rewardGold = id % 10 + 300;
+    p.propLists = Props({{2, id % 10 + 1}, {3, 1}});
+    p.titleNameId = id + 100;
+    p.acivityDesId = id + 200;
+    a->winningNum = id % 10 + 11;
+    a->isCanGet = true;
+    a->lastActivityId = id + 1;
+    a->openAcitvityTime = 63848990000 + id;
+    a->goalTypeNum = id % 10 + 21;
+    a->isTodayGet = true;
+    return a;
+}
 
 // A record with every field away from its new-record value, shared queue entries
 // included.
@@ -23,48 +61,23 @@ Archive RichArchive() {
     a.lastEvaluateDate = "20240304";
     a.curTodayAdBuyEngryTime = 4;
     a.curTodayAdBuyLifeTime = 1;
-    a.curTodayAdBuyPropsTime = 0;
+    a.curTodayAdBuyPropsTime = 1;
     a.propDic = {{1, {1, 3}}, {3, {3, 1}}};
-    auto stage = std::make_shared<ActivityInfo>();
-    stage->type = ActivityType::StageActivity;
-    stage->activityExcelProps.id = 902;
-    stage->activityExcelProps.type = ActivityType::StageActivity;
-    stage->activityExcelProps.rewardGold = 300;
-    stage->activityExcelProps.propLists = {std::make_shared<PropItemInfo>(PropItemInfo{2, 2}),
-                                           std::make_shared<PropItemInfo>(PropItemInfo{3, 1})};
-    auto streak = std::make_shared<ActivityInfo>();
-    streak->type = ActivityType::WinActivity;
-    streak->FinishNum = 2;
-    streak->winningNum = 4;
-    streak->isCanGet = true;
-    streak->activityExcelProps.id = 103;
-    streak->activityExcelProps.goalNum = 3;
-    auto quest = std::make_shared<ActivityInfo>();
-    quest->type = ActivityType::QuestActivity;
-    quest->lastActivityId = 204;
-    quest->openAcitvityTime = 63848990000;
-    quest->goalTypeNum = 17;
-    quest->activityExcelProps.id = 204;
-    quest->activityExcelProps.goalTime = 30;
-    quest->activityExcelProps.goalType = AcitvityGoalType::Yellow;
-    quest->activityExcelProps.goalNum = 80;
-    quest->activityExcelProps.titleNameId = 234;
-    quest->activityExcelProps.acivityDesId = 244;
-    auto daily = std::make_shared<ActivityInfo>();
-    daily->type = ActivityType::ActivityReward;
-    daily->isTodayGet = true;
+    auto stage = FullActivity(ActivityType::StageActivity, 902, AcitvityGoalType::Level);
+    auto streak = FullActivity(ActivityType::WinActivity, 103, AcitvityGoalType::Winninglevel);
+    auto quest = FullActivity(ActivityType::QuestActivity, 204, AcitvityGoalType::Yellow);
+    auto daily = FullActivity(ActivityType::ActivityReward, 301, AcitvityGoalType::Ball);
     a.activityInfos = {stage, streak, quest, daily};
     PropItemExcelProps boost;
     boost.id = 11;
     boost.type = 5;
     boost.useType = 1;
-    boost.price = 0.1f;
-    boost.propLists = {std::make_shared<PropItemInfo>(PropItemInfo{1, 1}),
-                       std::make_shared<PropItemInfo>(PropItemInfo{2, 1})};
+    boost.price = 0.5f;
+    boost.propLists = Props({{1, 1}, {2, 1}});
     boost.rewardStageNum = 1.5f;
-    boost.rewardTime = 0.3f;
+    boost.rewardTime = 0.25f;
     boost.prop_num = 2;
-    boost.imageId = 11;
+    boost.imageId = 12;
     boost.nameId = 111;
     a.useStagePropInfoList = {UseStagePropInfo{11, boost, 63848995000}};
     a.curActivityInfoQueue = {streak, quest, streak};
@@ -73,91 +86,162 @@ Archive RichArchive() {
     return a;
 }
 
-void ExpectSameProps(const PropItemList& a, const PropItemList& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        ASSERT_TRUE(a[i] && b[i]);
-        EXPECT_EQ(a[i]->id, b[i]->id);
-        EXPECT_EQ(a[i]->num, b[i]->num);
-    }
-}
+// Walks two records through their field list and expects every field to be equal
+// (kSame), or every field of the first to differ from a new record's (kAllSet; the
+// second is then the new record, and each list entry is held against a new entry).
+// Every list is held against its record's members (below), so no field escapes.
+class FieldCheck {
+public:
+    enum Mode { kSame, kAllSet };
+    explicit FieldCheck(Mode mode, std::string path = "") : mode_(mode), path_(std::move(path)) {}
 
-void ExpectSameActivity(const ActivityInfo& a, const ActivityInfo& b) {
-    EXPECT_EQ(a.type, b.type);
-    EXPECT_EQ(a.FinishNum, b.FinishNum);
-    EXPECT_EQ(a.winningNum, b.winningNum);
-    EXPECT_EQ(a.isCanGet, b.isCanGet);
-    EXPECT_EQ(a.lastActivityId, b.lastActivityId);
-    EXPECT_EQ(a.openAcitvityTime, b.openAcitvityTime);
-    EXPECT_EQ(a.goalTypeNum, b.goalTypeNum);
-    EXPECT_EQ(a.isTodayGet, b.isTodayGet);
-    const ActivityExcelProps& p = a.activityExcelProps;
-    const ActivityExcelProps& q = b.activityExcelProps;
-    EXPECT_EQ(p.id, q.id);
-    EXPECT_EQ(p.type, q.type);
-    EXPECT_EQ(p.goalTime, q.goalTime);
-    EXPECT_EQ(p.goalType, q.goalType);
-    EXPECT_EQ(p.goalNum, q.goalNum);
-    EXPECT_EQ(p.rewardGold, q.rewardGold);
-    EXPECT_EQ(p.titleNameId, q.titleNameId);
-    EXPECT_EQ(p.acivityDesId, q.acivityDesId);
-    ExpectSameProps(p.propLists, q.propLists);
-}
+    template <class T>
+    void Value(const char* key, const T& a, const T& b) {
+        Leaf(path_ + key, a, b);
+    }
+    template <class Fields, class T>
+    void Record(const char* key, Fields fields, const T& a, const T& b) {
+        Nested(path_ + key, fields, a, b);
+    }
+    template <class Fields, class T>
+    void List(const char* key, Fields fields, const T& a, const T& b) {
+        Items(path_ + key, a, b, [&](const std::string& at, const auto& x, const auto& y) {
+            Nested(at, fields, x, y);
+        });
+    }
+    template <class Fields, class T>
+    void Shared(const char* key, Fields fields, const T& a, const T& b) {
+        Items(path_ + key, a, b, [&](const std::string& at, const auto& x, const auto& y) {
+            NestedPtr(at, fields, x, y);
+        });
+    }
+
+private:
+    template <class T>
+    void Leaf(const std::string& name, const T& a, const T& b) {
+        if constexpr (std::is_same_v<T, PropItemList>) {
+            Items(name, a, b, [&](const std::string& at, const auto& x, const auto& y) {
+                NestedPtr(at, PropItemInfoFields, x, y);
+            });
+        } else if constexpr (std::is_same_v<T, std::map<int, PropItemInfo>>) {
+            Items(name, a, b, [&](const std::string& at, const auto& x, const auto& y) {
+                Leaf(at + " key", x.first, y.first);
+                Nested(at, PropItemInfoFields, x.second, y.second);
+            });
+        } else if (mode_ == kSame) {
+            EXPECT_EQ(a, b) << name;
+        } else {
+            EXPECT_NE(a, b) << name << " keeps its new-record value";
+        }
+    }
+    template <class Fields, class T>
+    void Nested(const std::string& name, Fields fields, const T& a, const T& b) {
+        FieldCheck sub(mode_, name + ".");
+        fields(sub, a, b);
+    }
+    template <class Fields, class P>
+    void NestedPtr(const std::string& name, Fields fields, const P& a, const P& b) {
+        const typename P::element_type none{};
+        ASSERT_TRUE(a) << name << " is none";
+        if (mode_ == kSame) {
+            ASSERT_TRUE(b) << name << " is none";
+        }
+        Nested(name, fields, *a, b ? *b : none);
+    }
+    template <class Seq, class Each>
+    void Items(const std::string& name, const Seq& a, const Seq& b, Each each) {
+        if (mode_ == kSame) {
+            ASSERT_EQ(a.size(), b.size()) << name;
+        } else {
+            ASSERT_FALSE(a.empty()) << name << " is empty";
+        }
+        const typename Seq::value_type none{};
+        auto other = b.begin();
+        std::size_t i = 0;
+        for (const auto& x : a) {
+            const auto& y = mode_ == kSame ? *other++ : none;
+            each(name + "[" + std::to_string(i++) + "]", x, y);
+        }
+    }
+
+    Mode mode_;
+    std::string path_;
+};
 
 void ExpectSameArchive(const Archive& a, const Archive& b) {
-    EXPECT_EQ(a.loginNum, b.loginNum);
-    EXPECT_EQ(a.curMaxLevel, b.curMaxLevel);
-    EXPECT_EQ(a.curLevel, b.curLevel);
-    EXPECT_EQ(a.engryNum, b.engryNum);
-    EXPECT_EQ(a.gold, b.gold);
-    EXPECT_EQ(a.lastOffLineTime, b.lastOffLineTime);
-    EXPECT_EQ(a.lastFreeFishTime, b.lastFreeFishTime);
-    EXPECT_EQ(a.isMusic, b.isMusic);
-    EXPECT_EQ(a.isSound, b.isSound);
-    EXPECT_EQ(a.isFirstEvaluate, b.isFirstEvaluate);
-    EXPECT_EQ(a.isCanAgainEvaluate, b.isCanAgainEvaluate);
-    EXPECT_EQ(a.isTodayEvaluate, b.isTodayEvaluate);
-    EXPECT_EQ(a.lastEvaluateDate, b.lastEvaluateDate);
-    EXPECT_EQ(a.curTodayAdBuyEngryTime, b.curTodayAdBuyEngryTime);
-    EXPECT_EQ(a.curTodayAdBuyLifeTime, b.curTodayAdBuyLifeTime);
-    EXPECT_EQ(a.curTodayAdBuyPropsTime, b.curTodayAdBuyPropsTime);
-    ASSERT_EQ(a.propDic.size(), b.propDic.size());
-    for (const auto& [id, info] : a.propDic) {
-        ASSERT_EQ(b.propDic.count(id), 1u) << id;
-        EXPECT_EQ(b.propDic.at(id).id, info.id);
-        EXPECT_EQ(b.propDic.at(id).num, info.num);
+    FieldCheck check(FieldCheck::kSame);
+    ArchiveFields(check, a, b);
+}
+
+// Converts to anything: an aggregate's member count is the most of these its braces take.
+struct AnyMember {
+    template <class T>
+    operator T() const;
+};
+
+template <class T, class... Taken>
+constexpr std::size_t MemberCount() {
+    if constexpr (requires { T{Taken{}..., AnyMember{}}; }) {
+        return MemberCount<T, Taken..., AnyMember>();
+    } else {
+        return sizeof...(Taken);
     }
-    ASSERT_EQ(a.activityInfos.size(), b.activityInfos.size());
-    for (std::size_t i = 0; i < a.activityInfos.size(); ++i)
-        ExpectSameActivity(*a.activityInfos[i], *b.activityInfos[i]);
-    ASSERT_EQ(a.useStagePropInfoList.size(), b.useStagePropInfoList.size());
-    for (std::size_t i = 0; i < a.useStagePropInfoList.size(); ++i) {
-        const UseStagePropInfo& x = a.useStagePropInfoList[i];
-        const UseStagePropInfo& y = b.useStagePropInfoList[i];
-        EXPECT_EQ(x.propId, y.propId);
-        EXPECT_EQ(x.openBuffTime, y.openBuffTime);
-        const PropItemExcelProps& p = x.propItemExcelProps;
-        const PropItemExcelProps& q = y.propItemExcelProps;
-        EXPECT_EQ(p.id, q.id);
-        EXPECT_EQ(p.type, q.type);
-        EXPECT_EQ(p.useType, q.useType);
-        EXPECT_EQ(p.price, q.price);
-        EXPECT_EQ(p.rewardStageNum, q.rewardStageNum);
-        EXPECT_EQ(p.rewardTime, q.rewardTime);
-        EXPECT_EQ(p.prop_num, q.prop_num);
-        EXPECT_EQ(p.imageId, q.imageId);
-        EXPECT_EQ(p.nameId, q.nameId);
-        ExpectSameProps(p.propLists, q.propLists);
+}
+
+// The members a field list hands out, and their keys.
+struct FieldAudit {
+    std::size_t fields = 0;
+    std::set<const void*> members;
+    std::set<std::string> keys;
+
+    void Note(const char* key, const void* member) {
+        ++fields;
+        members.insert(member);
+        keys.insert(key);
     }
-    ASSERT_EQ(a.curActivityInfoQueue.size(), b.curActivityInfoQueue.size());
-    for (std::size_t i = 0; i < a.curActivityInfoQueue.size(); ++i)
-        ExpectSameActivity(*a.curActivityInfoQueue[i], *b.curActivityInfoQueue[i]);
-    EXPECT_EQ(a.curGuideFinishLevel, b.curGuideFinishLevel);
-    EXPECT_EQ(a.languageId, b.languageId);
+    template <class T>
+    void Value(const char* key, const T& x) {
+        Note(key, &x);
+    }
+    template <class Fields, class T>
+    void Record(const char* key, Fields, const T& x) {
+        Note(key, &x);
+    }
+    template <class Fields, class T>
+    void List(const char* key, Fields, const T& x) {
+        Note(key, &x);
+    }
+    template <class Fields, class T>
+    void Shared(const char* key, Fields, const T& x) {
+        Note(key, &x);
+    }
+};
+
+template <class T, class Fields>
+void ExpectEveryMemberListedOnce(const char* record, Fields fields) {
+    const T x{};
+    FieldAudit audit;
+    fields(audit, x);
+    EXPECT_EQ(audit.fields, MemberCount<T>()) << record << ": a member is missing from its list";
+    EXPECT_EQ(audit.members.size(), audit.fields) << record << ": a member is listed twice";
+    EXPECT_EQ(audit.keys.size(), audit.fields) << record << ": a key is used twice";
+}
+
+TEST(ArchiveFieldsTest, EachListHoldsEveryMemberOfItsRecordOnce) {
+    ExpectEveryMemberListedOnce<Archive>("Archive", ArchiveFields);
+    ExpectEveryMemberListedOnce<ActivityInfo>("ActivityInfo", ActivityInfoFields);
+    ExpectEveryMemberListedOnce<UseStagePropInfo>("UseStagePropInfo", UseStagePropInfoFields);
+    ExpectEveryMemberListedOnce<ActivityExcelProps>("ActivityExcelProps", ActivityExcelPropsFields);
+    ExpectEveryMemberListedOnce<PropItemExcelProps>("PropItemExcelProps", PropItemExcelPropsFields);
+    ExpectEveryMemberListedOnce<PropItemInfo>("PropItemInfo", PropItemInfoFields);
 }
 
 TEST(ArchiveJsonTest, EveryFieldRoundTripsAndSharedRecordsStayShared) {
     const Archive original = RichArchive();
+    // A field the save drops or misreads cannot hide behind its new-record value.
+    const Archive fresh;
+    FieldCheck allSet(FieldCheck::kAllSet);
+    ArchiveFields(allSet, original, fresh);
     std::string problem;
     std::unique_ptr<Archive> back = ArchiveJson::FromText(ArchiveJson::ToText(original), &problem);
     ASSERT_NE(back, nullptr) << problem;
@@ -166,6 +250,71 @@ TEST(ArchiveJsonTest, EveryFieldRoundTripsAndSharedRecordsStayShared) {
     EXPECT_EQ(back->curActivityInfoQueue[0].get(), back->activityInfos[1].get());
     EXPECT_EQ(back->curActivityInfoQueue[1].get(), back->activityInfos[2].get());
     EXPECT_EQ(back->curActivityInfoQueue[2].get(), back->activityInfos[1].get());
+}
+
+// RichArchive() as the save file of earlier builds holds it.
+constexpr const char* kEarlierSave = R"({
+  "version": 1,
+  "loginNum": 12,
+  "curMaxLevel": 8,
+  "curLevel": 9,
+  "engryNum": 2,
+  "gold": 1234,
+  "lastOffLineTime": 63849000000,
+  "lastFreeFishTime": 63848999000,
+  "isMusic": false,
+  "isSound": false,
+  "isFirstEvaluate": true,
+  "isCanAgainEvaluate": false,
+  "isTodayEvaluate": true,
+  "lastEvaluateDate": "20240304",
+  "curTodayAdBuyEngryTime": 4,
+  "curTodayAdBuyLifeTime": 1,
+  "curTodayAdBuyPropsTime": 1,
+  "propDic": {"1": {"id": 1, "num": 3}, "3": {"id": 3, "num": 1}},
+  "activityRecords": [
+    {"type": 9, "FinishNum": 3, "activityExcelProps": {"id": 902, "type": 9, "goalTime": 33,
+     "goalType": 1, "goalNum": 43, "rewardGold": 302, "propLists": [{"id": 2, "num": 3},
+     {"id": 3, "num": 1}], "titleNameId": 1002, "acivityDesId": 1102}, "winningNum": 13,
+     "isCanGet": true, "lastActivityId": 903, "openAcitvityTime": 63848990902,
+     "goalTypeNum": 23, "isTodayGet": true},
+    {"type": 1, "FinishNum": 4, "activityExcelProps": {"id": 103, "type": 1, "goalTime": 34,
+     "goalType": 2, "goalNum": 44, "rewardGold": 303, "propLists": [{"id": 2, "num": 4},
+     {"id": 3, "num": 1}], "titleNameId": 203, "acivityDesId": 303}, "winningNum": 14,
+     "isCanGet": true, "lastActivityId": 104, "openAcitvityTime": 63848990103,
+     "goalTypeNum": 24, "isTodayGet": true},
+    {"type": 2, "FinishNum": 5, "activityExcelProps": {"id": 204, "type": 2, "goalTime": 35,
+     "goalType": 7, "goalNum": 45, "rewardGold": 304, "propLists": [{"id": 2, "num": 5},
+     {"id": 3, "num": 1}], "titleNameId": 304, "acivityDesId": 404}, "winningNum": 15,
+     "isCanGet": true, "lastActivityId": 205, "openAcitvityTime": 63848990204,
+     "goalTypeNum": 25, "isTodayGet": true},
+    {"type": 3, "FinishNum": 2, "activityExcelProps": {"id": 301, "type": 3, "goalTime": 32,
+     "goalType": 5, "goalNum": 42, "rewardGold": 301, "propLists": [{"id": 2, "num": 2},
+     {"id": 3, "num": 1}], "titleNameId": 401, "acivityDesId": 501}, "winningNum": 12,
+     "isCanGet": true, "lastActivityId": 302, "openAcitvityTime": 63848990301,
+     "goalTypeNum": 22, "isTodayGet": true}
+  ],
+  "activityInfos": [0, 1, 2, 3],
+  "useStagePropInfoList": [
+    {"propId": 11, "propItemExcelProps": {"id": 11, "type": 5, "useType": 1, "price": 0.5,
+     "propLists": [{"id": 1, "num": 1}, {"id": 2, "num": 1}], "rewardStageNum": 1.5,
+     "rewardTime": 0.25, "prop_num": 2, "imageId": 12, "nameId": 111},
+     "openBuffTime": 63848995000}
+  ],
+  "curActivityInfoQueue": [1, 2, 1],
+  "curGuideFinishLevel": [1, 2, 4],
+  "languageId": 1
+})";
+
+TEST(ArchiveJsonTest, ASaveOfEarlierBuildsReadsBackAndIsWrittenAgainTheSame) {
+    std::string problem;
+    std::unique_ptr<Archive> back = ArchiveJson::FromText(kEarlierSave, &problem);
+    ASSERT_NE(back, nullptr) << problem;
+    ExpectSameArchive(RichArchive(), *back);
+    EXPECT_EQ(back->curActivityInfoQueue[0], back->activityInfos[1]);
+    EXPECT_EQ(back->curActivityInfoQueue[1], back->activityInfos[2]);
+    // The same keys, in the same order, with the same values.
+    EXPECT_EQ(ArchiveJson::ToJson(*back), nlohmann::ordered_json::parse(kEarlierSave));
 }
 
 TEST(ArchiveJsonTest, AQueuedRecordNoLongerListedIsKept) {
@@ -260,6 +409,25 @@ TEST_F(GameTest, TheGamesProgressSurvivesARestart) {
     EXPECT_EQ(gm->activityInfos[1]->activityExcelProps.rewardGold, offered.rewardGold);
     ASSERT_EQ(gm->curActivityInfoQueue.size(), 1u);
     EXPECT_EQ(gm->curActivityInfoQueue[0], gm->activityInfos[1]);
+}
+
+TEST_F(GameTest, TheManagersCopyOfTheRecordKeepsEveryField) {
+    const Archive original = RichArchive();
+    Launch();
+    *archives->curArchive = original;
+    // Not a new day: the daily reset leaves the values alone.
+    engine::PlayerPrefs::SetString("lastLoginDate", GameDataUtils::getCurDayString());
+    gm->loadSave();
+    EXPECT_EQ(gm->lastOffLineTime, original.lastOffLineTime);
+    Archive written;
+    gm->save(written);
+    Archive expected = original;
+    expected.loginNum += 1;                // this launch
+    expected.lastOffLineTime = clock.now;  // the moment of the save
+    ExpectSameArchive(expected, written);
+    // The record gets the live activity records, not copies.
+    EXPECT_EQ(written.activityInfos, gm->activityInfos);
+    EXPECT_EQ(written.curActivityInfoQueue, gm->curActivityInfoQueue);
 }
 
 TEST_F(GameTest, ReturningFromTheBackgroundWritesNothing) {

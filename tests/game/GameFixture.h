@@ -31,6 +31,7 @@
 #include "game/GameMgr.h"
 #include "game/GameScreens.h"
 #include "game/PlayerprefsMg.h"
+#include "support/EngineFixture.h"
 
 namespace gametest {
 
@@ -105,14 +106,10 @@ public:
 
 // A fresh engine, the real configuration and level assets, a data directory of the
 // test's own, a pinned clock (2024-03-05 09:00) and stand-in screens.
-class GameTest : public ::testing::Test {
+class GameTest : public testsupport::EngineFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
-
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
-        engine::Log::Clear();
+        EngineFixture::SetUp();
         engine::Resources::SetRoot(CS_ASSETS_DIR);
         engine::Random::InitState(1234);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -131,12 +128,11 @@ protected:
                                             [] { engine::GameObject::Create("StartScene"); });
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         GameScreens::Install(nullptr);
         BinarySaver::SetFileWriter({});
         engine::PlayerPrefs::Reload();
         std::filesystem::remove_all(dataDir);
-        engine::Log::SetEcho(true);
     }
 
     // The first scene's managers, as at start-up; the save is read now.
@@ -176,10 +172,6 @@ protected:
         engine::DontDestroyOnLoad(go);
         return go;
     }
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine::Engine::Get().Step(kFrame);
-    }
     // Game time in steps of `step` seconds.
     static void Play(double seconds, float step = 0.5f) {
         for (double t = 0; t < seconds - 1e-9; t += step)
@@ -209,7 +201,6 @@ protected:
         a.gold = 250;
         return a;
     }
-    static bool Logged(std::string_view fragment) { return engine::Log::Contains(fragment); }
 
     std::filesystem::path dataDir;
     FakeClock clock{DayStart(2024, 3, 5) + 9 * 3600};

@@ -7,25 +7,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "support/EngineFixture.h"
 
 // The board's item kinds as the manager sees them: only their values.
 enum class ItemType : std::int32_t;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class GameMgrTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetEcho(true);
-    }
-};
+class GameMgrTest : public testsupport::EngineFixture {};
 
 TEST_F(GameMgrTest, StartsWithTheDocumentedValues) {
     auto* gm = engine::GameObject::Create("GameMgr")->AddComponent<GameMgr>();
@@ -46,7 +35,7 @@ TEST_F(GameMgrTest, RegistersWhenItWakesAndIsGoneWithItsObject) {
     go->SetActive(true);
     EXPECT_EQ(GameMgr::getInst(), gm);
     engine::Destroy(go);
-    engine::Engine::Get().Step(kFrame);
+    Step();
     EXPECT_EQ(GameMgr::getInst(), nullptr);
 }
 

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinTest,
                                            WinCase{"TheFirstLevel", 1, 0, 2, 1},
                                            // After the last authored level play goes on from the
                                            // first level past the tutorial boards.
-                                           WinCase{"TheLastLevel", 10, 9, 7, 10}),
+                                           WinCase{"TheLastLevel", 30, 29, 7, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, AWinCountsTowardsTheQuestAndMakesTheDailyRewardDue) {

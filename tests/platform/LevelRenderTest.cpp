@@ -79,6 +79,8 @@ TEST_F(LevelRenderTest, LevelOneShowsACubeOnEveryCellInsideTheFrame) {
     o.level = 1;
     o.frames = 120;
     o.seed = 3;
+    // The board as played, not dimmed under the tutorial's first step.
+    o.guide = false;
     o.dataDir = dataDir_.string();
     std::vector<std::uint8_t> px;
     std::ostringstream err;

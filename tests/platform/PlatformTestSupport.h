@@ -18,6 +18,7 @@
 #include "engine/Screen.h"
 #include "engine/SortingLayer.h"
 #include "engine/Sprite.h"
+#include "support/EngineFixture.h"
 
 namespace platformtest {
 
@@ -72,14 +73,12 @@ inline std::string SquareSvg(const char* fill, int size = 64, const char* extra 
 }
 
 // A clean engine whose resource tree is a fresh temporary folder.
-class PlatformFixture : public ::testing::Test {
+class PlatformFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         UseDummyDrivers();
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
+        EngineFixture::SetUp();
         engine::Input::Reset();
-        engine::Log::Clear();
         engine::SortingLayer::Define({"Default"});
         root_ = std::filesystem::temp_directory_path() /
                 ("cs_platform_" + std::to_string(::getpid()) + "_" +
@@ -91,13 +90,12 @@ protected:
         engine::Sprites::Clear();
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         engine::Sprites::Clear();
         engine::Screen::SetResolution(engine::Screen::kDefaultWidth,
                                       engine::Screen::kDefaultHeight);
         engine::Resources::SetRoot(CS_ASSETS_DIR);
         std::filesystem::remove_all(root_);
-        engine::Log::SetEcho(true);
     }
 
     void WriteAsset(const std::string& path, const std::string& content) {

@@ -168,6 +168,47 @@ TEST_F(RendererTest, TintsMultiplyAndFlipsMirror) {
     EXPECT_TRUE(Near(At(120, 220), "#FF0000"));
 }
 
+TEST_F(RendererTest, TurnedSpritesShowTurnedAQuarterTurnIncluded) {
+    Open();
+    // As a shot carries its look: a turned child of a moving parent, at a scale.
+    auto* shot = GameObject::Create("shot");
+    shot->transform()->localPosition = {0.25f, 0.2836f, 0};
+    auto* halves = Sprite("halves", "Textures/T/Halves", {0, 0, 0});
+    halves->transform()->SetParent(shot->transform(), false);
+    halves->transform()->localScale = {0.6f, 0.6f, 0.6f};
+    struct Case {
+        float turn;  // degrees, anticlockwise on the screen
+        bool flipX;
+        const char* top;
+        const char* bottom;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {
+        {90, false, "#0000FF", "#FF0000", nullptr, nullptr},
+        {-90, false, "#FF0000", "#0000FF", nullptr, nullptr},
+        {90, true, "#FF0000", "#0000FF", nullptr, nullptr},
+        {180, false, nullptr, nullptr, "#0000FF", "#FF0000"},
+        {0, false, nullptr, nullptr, "#FF0000", "#0000FF"},
+    };
+    for (const Case& c : cases) {
+        halves->transform()->localRotation = engine::Quaternion::Euler(0, 0, c.turn);
+        halves->flipX = c.flipX;
+        Draw();
+        // Sampled off the middle lines, where an unturned picture shows both halves;
+        // the picture is 60 px wide around (115, 131.6).
+        for (int x : {101, 129}) {
+            for (int y : {118, 146}) {
+                const char* want =
+                    c.top ? (y < 131 ? c.top : c.bottom) : (x < 115 ? c.left : c.right);
+                EXPECT_TRUE(Near(At(x, y), want))
+                    << "turn " << c.turn << " flip " << c.flipX << " at " << x << "," << y << ": "
+                    << platformtest::Describe(At(x, y));
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, SlicedSpritesKeepTheirBordersWhenStretched) {
     Open();
     auto* framed = Sprite("framed", "Textures/T/Framed", {0, 0, 0});
@@ -247,6 +288,31 @@ TEST_F(RendererTest, TextsAreDrawnInsideTheirRectangleAndWrap) {
     EXPECT_GE(target_.renderer().lastFrame().textLines, 3);
 }
 
+// Light labels on coloured buttons carry a dark ring so they stay legible.
+TEST_F(RendererTest, AnOutlinedTextIsRingedInItsOutlineColour) {
+    Open();
+    auto* text = Ui<engine::Text>(Canvas(), {1000, 300});
+    text->text = "Go";
+    text->fontSize = 120;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    auto ringed = [&] {
+        int red = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 180; ++x) {
+                const auto c = At(x, y);
+                red += c.r > 200 && c.g < 80 && c.b < 80 ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    Draw();
+    EXPECT_EQ(ringed(), 0);
+    text->outlineColor = {1, 0, 0, 1};
+    text->outlineWidth = 8;
+    Draw();
+    EXPECT_GT(ringed(), 20);
+}
+
 TEST_F(RendererTest, WorldTextsHangFromTheirAnchorPoint) {
     Open();
     auto* go = GameObject::Create("label");
@@ -302,6 +368,27 @@ TEST_F(RendererTest, ParticleBurstsDrawEveryParticleAndEnd) {
         engine::Engine::Get().Step(1.0f / 60);
     Draw();
     EXPECT_EQ(target_.renderer().lastFrame().particles, 0);
+}
+
+TEST_F(RendererTest, AClippedSpriteShowsOnlyInsideItsClipInTheLetterboxedViewport) {
+    Open(400, 320);  // the viewport starts 110 px from the left
+    const int left = 110;
+    auto* red = Sprite("red", "Textures/T/Red", {0, 0, 0});
+    red->clipRect = engine::Rect::MinMaxRect(-0.2f, -1, 1, 0.3f);
+    // Drawn after it: no clip, and a clip wholly off the picture.
+    Sprite("blue", "Textures/T/Blue", {0, 1.2f, 0}, 1);
+    auto* hidden = Sprite("hidden", "Textures/T/White", {0, 0, 0}, 2);
+    hidden->clipRect = engine::Rect(5, 0, 1, 1);
+    Draw();
+    // The sprite covers 40..139 x 110..209 of the viewport; the clip starts at x 70 and y 130.
+    EXPECT_TRUE(Near(At(left + 90, 170), "#FF0000")) << platformtest::Describe(At(left + 90, 170));
+    EXPECT_TRUE(Near(At(left + 71, 131), "#FF0000"));
+    EXPECT_TRUE(Near(At(left + 138, 208), "#FF0000"));
+    for (auto [x, y] : {std::pair{left + 68, 170}, {left + 45, 115}, {left + 90, 128}}) {
+        EXPECT_TRUE(Near(At(x, y), kBackground, 25))
+            << x << "," << y << " " << platformtest::Describe(At(x, y));
+    }
+    EXPECT_TRUE(Near(At(left + 90, 40), "#0000FF")) << "the clip ended with its item";
 }
 
 TEST_F(RendererTest, AWiderPictureGetsBarsBesideTheNineBySixteenViewport) {

@@ -21,7 +21,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Time.h"
 #include "game/GameMgr.h"
+#include "lane/Attacker.h"
+#include "lane/AttackerSpawner.h"
+#include "lane/BullectSpawner.h"
+#include "lane/RunWayPanel.h"
+#include "support/LaneInvariants.h"
 
 namespace {
 
@@ -121,6 +128,9 @@ TEST_F(LevelPlayTest, AutoplayOnLevelOneKeepsTheBoardConsistentForAMinute) {
 std::string DumpAfter(const app::Options& o) {
     engine::Engine::Reset();
     engine::Log::Clear();
+    // A fresh sprite cache, as in a new process: a missing picture is logged once
+    // per cache.
+    engine::Sprites::Clear();
     app::HeadlessSession session(o);
     std::ostringstream err;
     EXPECT_TRUE(session.Start(err)) << err.str();
@@ -195,3 +205,201 @@ TEST_F(LevelPlayTest, ADamagedConfigurationAssetStopsTheStartWithAClearMessage) 
 }
 
 }  // namespace
+
+// Level 2's tutorial board makes a rocket with the player's first tap. Seeded
+// straight from the run's seed, every odd seed made a row rocket and every even one
+// a column rocket.
+TEST_F(LevelPlayTest, NeighbouringSeedsDoNotPickTheFirstRocketBySeedParity) {
+    int followsParity = 0;
+    int rockets = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        engine::Engine::Reset();
+        app::HeadlessSession session(LevelRun(2, seed, 1));
+        std::ostringstream err;
+        ASSERT_TRUE(session.Start(err)) << err.str();
+        while (!session.Finished())
+            session.StepFrame();
+        Board* board = CurrentBoard();
+        ASSERT_NE(board, nullptr);
+        for (int i = 0; i < Board::Cols * Board::Rows; ++i) {
+            Item* item = board->CellAt(i % Board::Cols, i / Board::Cols)->Item();
+            if (!item) continue;
+            ItemSkillType kind = item->GetItemSkillType();
+            if (kind != ItemSkillType::RocketRow && kind != ItemSkillType::RocketColum) continue;
+            ++rockets;
+            bool odd = seed % 2 == 1;
+            followsParity += (kind == ItemSkillType::RocketRow) == odd ? 1 : 0;
+            break;
+        }
+    }
+    ASSERT_EQ(rockets, 8) << "every run should have made its rocket";
+    EXPECT_GT(followsParity, 0);
+    EXPECT_LT(followsParity, 8);
+}
+
+namespace {
+
+using testsupport::ExpectAttackerListsConsistent;
+
+// What a level played to its end on autoplay showed, with the lane invariants
+// checked every frame.
+struct PlayedLevel {
+    int frames = 0;
+    int shots = 0;
+    std::size_t mostBosses = 0;
+    float worstLockedIdle = 0;
+};
+
+// Seconds the board may stay locked with no bullet left in flight (a special item's
+// or combination's resolution holds it that long).
+constexpr float kLongestLockWithoutBullets = 3;
+
+void PlayToTheEnd(const app::Options& o, PlayedLevel& played) {
+    app::HeadlessSession session(o);
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    float lockedIdle = 0;
+    while (!session.Finished()) {
+        session.StepFrame();
+        const int frame = ++played.frames;
+        GameMgr* gm = GameMgr::getInst();
+        RunWayPanel* panel = RunWayPanel::getInst();
+        const BullectSpawner* bullets = BullectSpawner::getInst();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(bullets, nullptr);
+        ASSERT_GE(gm->curLifeNum, 0) << "frame " << frame;
+        ExpectAttackerListsConsistent(*panel, frame);
+        if (::testing::Test::HasFatalFailure()) return;
+        played.shots += static_cast<int>(bullets->curBulletList.size());
+        played.mostBosses = std::max(played.mostBosses, panel->allBosss.size());
+        // The clock stops at a loss; only running time counts.
+        if (gm->isStart && !gm->isCanTouch && bullets->curBulletList.empty()) {
+            lockedIdle += engine::Time::deltaTime;
+            played.worstLockedIdle = std::max(played.worstLockedIdle, lockedIdle);
+        } else {
+            lockedIdle = 0;
+        }
+    }
+}
+
+TEST_F(LevelPlayTest, LevelOneOnAutoplayIsWonWithTheLanesConsistentEveryFrame) {
+    app::Options o = LevelRun(1, 5, -1);
+    o.untilEnd = true;
+    PlayedLevel played;
+    PlayToTheEnd(o, played);
+    if (HasFatalFailure()) return;
+    GameMgr* gm = GameMgr::getInst();
+    const int waves = static_cast<int>(gm->curlevelEditorData->waveList.size());
+    EXPECT_EQ(gm->levelOutcome, GameMgr::LevelOutcome::Won);
+    EXPECT_EQ(gm->curWaveNum, waves + 1);
+    EXPECT_EQ(gm->curLevel, 2) << "the win moves on to level 2";
+    EXPECT_GT(gm->curLifeNum, 0);
+    EXPECT_TRUE(engine::Log::Contains("curWaveNum: " + std::to_string(waves + 1)));
+    EXPECT_GT(played.shots, 0);
+    EXPECT_LE(played.worstLockedIdle, kLongestLockWithoutBullets);
+}
+
+// Level 10 ends with the first boss; nothing on the board can hurt it, but the
+// skill cards autoplay fires at it can.
+TEST_F(LevelPlayTest, LevelTenOnAutoplayMeetsItsBossWithTheLanesConsistentEveryFrame) {
+    app::Options o = LevelRun(10, 3, -1);
+    o.untilEnd = true;
+    PlayedLevel played;
+    PlayToTheEnd(o, played);
+    if (HasFatalFailure()) return;
+    GameMgr* gm = GameMgr::getInst();
+    EXPECT_EQ(gm->levelOutcome, GameMgr::LevelOutcome::Won);
+    EXPECT_EQ(played.mostBosses, 1u) << "the boss wave brought its boss";
+    EXPECT_EQ(gm->curWaveNum, 5) << "the fourth wave, the boss's, was passed";
+    EXPECT_GT(played.shots, 0);
+    EXPECT_LE(played.worstLockedIdle, kLongestLockWithoutBullets);
+}
+
+// One life and a wave too many and too fast for the board: the level is lost, the
+// summary says so, and nothing wins it afterwards.
+TEST_F(LevelPlayTest, ALevelWhoseAttackersOutnumberItsLivesIsLost) {
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() /
+        ("cs_scenario_assets_" + std::to_string(::getpid()) + "_lost");
+    std::filesystem::create_directories(assets / "Data" / "LevelData");
+    {
+        std::ifstream in(std::string(CS_ASSETS_DIR) + "/Data/LevelData/Level1.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string level = text.str();
+        const std::string fiveLives = "\"maxAttackers\": 5";
+        const std::size_t lives = level.find(fiveLives);
+        ASSERT_NE(lives, std::string::npos);
+        level.replace(lives, fiveLives.size(), "\"maxAttackers\": 1");
+        const std::size_t from = level.find("\"waveList\"");
+        const std::size_t to = level.find("\"levelDifficulty\"");
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+        level.replace(from, to - from,
+                      "\"waveList\": [{\"moveSpeedFactor\": 80, \"minSpawnDelay\": 0.2, "
+                      "\"maxSpawnDelay\": 0.3, \"maxRandomRoadTime\": 0.5, \"waveType\": 1, "
+                      "\"monsterCount\": [0, 0, 0, 0, 24, 0]}],\n  ");
+        std::ofstream(assets / "Data" / "LevelData" / "Level1.json") << level;
+    }
+    app::Options o = LevelRun(1, 2, -1);
+    o.untilEnd = true;
+    o.assetsDir = assets.string();
+    o.guide = false;
+    std::ostringstream out;
+    EXPECT_EQ(app::RunHeadless(o, out), 0);
+    EXPECT_NE(out.str().find("result=lost"), std::string::npos) << out.str();
+    GameMgr* gm = GameMgr::getInst();
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->curLifeNum, 0);
+    EXPECT_EQ(std::string(app::LevelResultName()), "lost");
+    std::filesystem::remove_all(assets);
+}
+
+}  // namespace
+
+// Mid-wave, the dump shows the eight lanes front first, with what tools read.
+TEST_F(LevelPlayTest, TheDumpShowsTheLanesTheirAttackersAndTheBulletsInFlight) {
+    app::Options options = LevelRun(5, 4, 20);
+    // Free play: the tutorial of layout 5 would stand the lanes still.
+    options.guide = false;
+    app::HeadlessSession session(options);
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    bool sawBullets = false;
+    while (!session.Finished()) {
+        session.StepFrame();
+        const BullectSpawner* bullets = BullectSpawner::getInst();
+        if (!sawBullets && bullets && !bullets->curBulletList.empty()) {
+            const auto dump = app::BuildStateDump({4, 5});
+            ASSERT_FALSE(dump["bullets"].empty());
+            for (const auto& b : dump["bullets"]) {
+                EXPECT_EQ(b["kind"], "NormalBullet");
+                EXPECT_GE(b["lane"].get<int>(), 0);
+            }
+            sawBullets = true;
+        }
+    }
+    EXPECT_TRUE(sawBullets);
+    const auto dump = app::BuildStateDump({4, 5});
+    EXPECT_EQ(dump["result"], "running");
+    EXPECT_EQ(dump["curWaveType"], 1);
+    EXPECT_EQ(dump["maxWaveCount"], 3);
+    EXPECT_GE(dump["curWaveNum"].get<int>(), 1);
+    ASSERT_EQ(dump["lanes"].size(), 8u);
+    int spawned = 0, standing = 0;
+    for (int i = 0; i < 8; ++i) {
+        const auto& lane = dump["lanes"][i];
+        EXPECT_EQ(lane["runWayId"], i);
+        spawned += lane["spawned"].get<int>();
+        float previous = -1e9f;
+        for (const auto& a : lane["attackers"]) {
+            ++standing;
+            // Front first: the lowest attacker of the lane leads.
+            EXPECT_GE(a["y"].get<float>(), previous);
+            previous = a["y"].get<float>();
+            EXPECT_GT(a["hp"].get<float>(), 0);
+            EXPECT_TRUE(a.contains("defense") && a.contains("moveSpeed") && a.contains("buffs"));
+        }
+    }
+    EXPECT_GE(spawned, standing);
+    EXPECT_GT(spawned, 0);
+}

@@ -75,7 +75,8 @@ TEST_F(ScreenLifecycleTest, ClosingAndReopeningInOneFrameBuildsANewScreen) {
     EXPECT_EQ(ui->GamePanel(), fresh);
     EXPECT_EQ(ViewLayerChildren(), 1);
     EXPECT_EQ(ProbeView::calls, (Calls{"InitView", "OpenView", "RefreshView", "InitView",
-                                       "OpenView", "RefreshView", "CloseView"}));
+                                       "OpenView", "RefreshView", "CloseView"}))
+        << "the second is made at once; the first closes at the end of the frame";
 }
 
 TEST_F(ScreenLifecycleTest, AScreenThatDestroysItselfReadsAsNone) {
@@ -101,12 +102,18 @@ TEST_F(ScreenLifecycleTest, ClosingAScreenThatIsNotOpenDoesNothing) {
     EXPECT_EQ(Errors(), 0u);
 }
 
-TEST_F(ScreenLifecycleTest, PopupsAreMadeAnewOnEveryCall) {
+TEST_F(ScreenLifecycleTest, APopupIsMadeAnewOnceTheLastCopyClosedAndOnlyThen) {
+    // A button pressed twice in quick succession opens one popup.
     ui->OpenPausePopups();
     ui->OpenPausePopups();
-    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 2);
+    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 1);
+    engine::Destroy(Layer(UILayers::UILT_Popout)->transform()->GetChild(0)->gameObject());
+    ui->OpenPausePopups();
+    Step();
+    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 1);
     EXPECT_EQ(ProbeView::calls, (Calls{"InitView", "OpenView", "RefreshView", "InitView",
-                                       "OpenView", "RefreshView"}));
+                                       "OpenView", "RefreshView", "CloseView"}))
+        << "the second is made at once; the first closes at the end of the frame";
 }
 
 TEST_F(ScreenLifecycleTest, ScreensSurviveASceneLoad) {
@@ -133,6 +140,9 @@ TEST_F(ScreenLifecycleTest, AMissingTemplateOrATemplateWithoutAScreenOpensNothin
     EXPECT_EQ(ViewLayerChildren(), 0);
 
     engine::Log::Clear();
+    engine::Resources::RegisterTemplate(
+        "Prefabs/UI/" + std::string(GameConst::PATH_UI_ActivityPopups),
+        [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
     EXPECT_EQ(ui->OpenActivityPopups(), nullptr);
     EXPECT_TRUE(engine::Log::Contains("startPanel/activity/activityPopups"));
     Step();

@@ -11,6 +11,7 @@
 #include "ui/GameConst.h"
 #include "ui/LoadingPanel.h"
 #include "ui/StartPanel.h"
+#include "ui/StartPopups.h"
 
 namespace uitest {
 namespace {
@@ -28,6 +29,8 @@ protected:
         engine::DontDestroyOnLoad(gmObject);
         game->curLevel = 3;
         game->engryNum = 5;
+        // A fresh save's activities, as the start-up gives them to the start screen.
+        game->InitActivityInfo();
         engine::SceneManager::RegisterScene(GameConst::GameScene,
                                             [] { engine::GameObject::Create("Level"); });
         Step();
@@ -74,11 +77,18 @@ TEST_F(StartPanelTest, ReopeningAfterTheLevelChangedShowsTheNewLevel) {
     EXPECT_EQ(start->LevelTxt->text, "Level 4");
 }
 
-TEST_F(StartPanelTest, TheStartButtonLoadsTheLevelBehindTheLoadingPanelAndStartsIt) {
+TEST_F(StartPanelTest, TheLevelPopupsStartLoadsTheLevelBehindTheLoadingPanelAndStartsIt) {
     ::StartPanel* start = Open();
     ASSERT_NE(start, nullptr);
     TapObject(start->startBtn->gameObject());
+    TapObject(start->startBtn->gameObject());
+    Step();
+    ::StartPopups* popup = ui->StartPopups();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 1) << "pressed twice, opened once";
+    TapObject(popup->startBtn->gameObject());
     EXPECT_EQ(ui->StartPanel(), nullptr);
+    EXPECT_EQ(ui->StartPopups(), nullptr);
     ASSERT_NE(ui->loadingPanel.get(), nullptr);
     EXPECT_TRUE(ui->loadingPanel->gameObject()->activeInHierarchy());
     RunUntilLoaded(GameConst::GameScene);
@@ -91,13 +101,22 @@ TEST_F(StartPanelTest, TheStartButtonLoadsTheLevelBehindTheLoadingPanelAndStarts
     EXPECT_FALSE(ui->loadingPanel->gameObject()->activeInHierarchy());
 }
 
-TEST_F(StartPanelTest, WithoutEnergyTheStartButtonOnlyLogs) {
+TEST_F(StartPanelTest, WithoutEnergyTheStartOnlyLogsAndShowsWhy) {
     game->engryNum = 0;
     ::StartPanel* start = Open();
     ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->residueEngryTxt->text, "+");
     TapObject(start->startBtn->gameObject());
+    Step();
+    ::StartPopups* popup = ui->StartPopups();
+    ASSERT_NE(popup, nullptr);
+    TapObject(popup->startBtn->gameObject());
     EXPECT_TRUE(engine::Log::Contains("体力不够"));
     EXPECT_EQ(ui->StartPanel(), start);
+    EXPECT_EQ(ui->StartPopups(), popup);
+    ASSERT_NE(popup->noEngryTr.get(), nullptr);
+    EXPECT_TRUE(popup->noEngryTr->gameObject()->activeSelf());
+    EXPECT_GT(start->noEngryLeft(), 0);
     EXPECT_FALSE(ui->loadingPanel);
     Step(120);
     EXPECT_FALSE(engine::SceneManager::isLoading());

@@ -8,6 +8,7 @@
 #include "engine/EventSystem.h"
 #include "ui/GameConst.h"
 #include "ui/LoadingPanel.h"
+#include "ui/ShopPanel.h"
 #include "ui/UILayers.h"
 
 namespace uitest {
@@ -80,7 +81,7 @@ TEST_F(UILayersTest, LayerPropertiesFindTheContainersByNameAndFindThemAgainWhenG
 }
 
 TEST_F(UILayersTest, AMissingLayerIsLoggedAndNothingOpensThere) {
-    RegisterScreenTemplate<ProbeView>(GameConst::PATH_UI_ShopPanel);
+    RegisterScreenTemplate<ShopPanel>(GameConst::PATH_UI_ShopPanel);
     engine::Destroy(Layer(UILayers::UILT_View));
     Step();
     engine::Log::Clear();
@@ -95,7 +96,7 @@ TEST_F(UILayersTest, AMissingLayerIsLoggedAndNothingOpensThere) {
 // front of both, and the pointer goes to the front-most.
 TEST_F(UILayersTest, HigherLayersDrawInFrontAndTakeThePointerWhateverTheOpeningOrder) {
     RegisterScreenTemplate<ProbeView>(GameConst::PATH_UI_PausePopups);
-    RegisterScreenTemplate<ProbeView>(GameConst::PATH_UI_ShopPanel);
+    RegisterScreenTemplate<ShopPanel>(GameConst::PATH_UI_ShopPanel);
     ui->OpenPausePopups();
     ui->OpenShopPanel();
     Step();

@@ -4,18 +4,21 @@
 
 #include "UiFixture.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "scenes/templates/UITemplateKit.h"
 #include "ui/GameConst.h"
 #include "ui/LoadingPanel.h"
+#include "ui/RowLayout.h"
 #include "ui/StartPanel.h"
-#include "ui/UITemplateKit.h"
 
 namespace uitest {
 namespace {
 
-using Kit = UITemplateKit;
+using Kit = scenes::UITemplateKit;
 
 class UITemplatesTest : public UiFixture {};
 
@@ -112,6 +115,28 @@ TEST_F(UITemplatesTest, ButtonsCarryTheirLabel) {
     }
     EXPECT_EQ(primary->GetComponent<engine::Image>()->sprite, Kit::kPrimaryButtonSprite);
     EXPECT_EQ(secondary->GetComponent<engine::Image>()->sprite, Kit::kSecondaryButtonSprite);
+}
+
+TEST_F(UITemplatesTest, ARowStartsAtItsPaddingOrStandsCentredWhenItIsShort) {
+    for (const bool centre : {false, true}) {
+        engine::GameObject* row =
+            Kit::Rect("row", *Layer(UILayers::UILT_Popout), {0, 0}, {760, 140});
+        auto* layout = row->AddComponent<RowLayout>();
+        layout->spacing = 124;
+        layout->padding = 70;
+        layout->fitWidth = true;
+        layout->centre = centre;
+        engine::GameObject* a = Kit::Rect("a", *row, {0, 0}, {110, 110});
+        engine::GameObject* b = Kit::Rect("b", *row, {0, 0}, {110, 110});
+        Step();
+        layout->Layout();
+        const float ax = a->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+        const float bx = b->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+        EXPECT_FLOAT_EQ(ax, centre ? -62.0f : -248.0f) << centre;
+        EXPECT_FLOAT_EQ(bx - ax, 124);
+        engine::Destroy(row);
+        Step();
+    }
 }
 
 }  // namespace

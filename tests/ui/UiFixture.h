@@ -20,31 +20,30 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "scenes/templates/UITemplates.h"
+#include "support/EngineFixture.h"
 #include "ui/LanguageMgr.h"
 #include "ui/UILayers.h"
 #include "ui/UIMgr.h"
-#include "ui/UITemplates.h"
 
 namespace uitest {
 
-inline constexpr float kFrame = 1.0f / 60;
 inline constexpr int kEnglish = 1;
 inline constexpr int kChinese = 0;
 
 // The persistent UI root the first scene makes (canvas at 1080x1920, six layers,
-// screen manager), the resource manager with the game's tables, and the language
-// manager set to English. Frames of 1/60 s.
-class UiFixture : public ::testing::Test {
+// screen manager), the game's UI templates as the game registers them, the resource
+// manager with the game's tables, and the language manager set to English. Frames of
+// 1/60 s.
+class UiFixture : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Engine::Reset();
+        EngineFixture::SetUp();
         engine::Input::Reset();
-        engine::Log::Clear();
         engine::Screen::SetResolution(1080, 1920);
         engine::Random::InitState(7);
         engine::Resources::SetRoot(CS_ASSETS_DIR);
-        RegisterUITemplates();
+        scenes::RegisterUITemplates();
 
         auto* res = engine::GameObject::Create("ResourcesMgr");
         res->AddComponent<ResourcesMgr>();
@@ -65,18 +64,12 @@ protected:
         Step();
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        EngineFixture::TearDown();
         engine::Input::Reset();
-        engine::Log::SetEcho(true);
     }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine::Engine::Get().Step(kFrame);
-    }
     // Frames until `seconds` of real time have passed.
     static void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
-    static std::size_t Errors() { return engine::Log::Count(engine::LogLevel::Error); }
 
     // Screen pixel of a canvas position (scale 1, the canvas centre at the screen's).
     static engine::Vector2 ScreenOf(engine::Vector2 canvasPos) {

@@ -1,14 +1,14 @@
 #include "util/AutoDestroy.h"
 
-#include "EngineFixture.h"
 #include "engine/GameObject.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Ref;
 
-class AutoDestroyTest : public EngineFixture {
+class AutoDestroyTest : public testsupport::EngineFixture {
 protected:
     static Ref<GameObject> MakeEffect() {
         GameObject* go = GameObject::Create("effect");

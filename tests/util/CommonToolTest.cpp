@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-class CommonToolTest : public EngineFixture {};
+class CommonToolTest : public testsupport::EngineFixture {};
 
 // Centre (1.5, 2, 7); the rectangle is 4 long and 2 wide, so the centred one
 // reaches 2 ahead and behind and both reach 1 to each side.
@@ -185,10 +185,10 @@ TEST_F(CommonToolTest, GetListRandomAlwaysSwapsAPairAndLeavesOneElementAlone) {
 // A portrait screen of 1080 x 1920 pixels. The world camera (orthographic size 5)
 // shows the cell at (1, 2) at pixel (732, 1344), 192 and 384 pixels off the centre;
 // the UI camera (orthographic size 960) maps one pixel to one UI unit.
-class ScreenPointTest : public EngineFixture {
+class ScreenPointTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        testsupport::EngineFixture::SetUp();
         engine::Screen::SetResolution(1080, 1920);
         GameObject* cam3d = GameObject::Create("Camera3D");
         cam3d->transform()->SetPosition({0, 0, -10});
@@ -203,7 +203,7 @@ protected:
         canvas = GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
     }
     void TearDown() override {
-        EngineFixture::TearDown();
+        testsupport::EngineFixture::TearDown();
         engine::Screen::SetResolution(engine::Screen::kDefaultWidth,
                                       engine::Screen::kDefaultHeight);
     }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/GameObject.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -12,15 +12,15 @@ using engine::GameObject;
 using engine::Object;
 
 // The bus is process-wide: each test starts and ends with it empty.
-class EventManagerTest : public EngineFixture {
+class EventManagerTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        testsupport::EngineFixture::SetUp();
         Clear();
     }
     void TearDown() override {
         Clear();
-        EngineFixture::TearDown();
+        testsupport::EngineFixture::TearDown();
     }
     static void Clear() {
         bus->callbackList.clear();

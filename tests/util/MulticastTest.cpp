@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/GameObject.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using engine::GameObject;
 using L = Listener<int>;
 using M = Multicast<int>;
 
-class MulticastTest : public EngineFixture {};
+class MulticastTest : public testsupport::EngineFixture {};
 
 TEST_F(MulticastTest, ListenersAreEqualByOwnerAndOperationOnly) {
     int a = 0, b = 0;

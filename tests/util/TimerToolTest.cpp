@@ -5,10 +5,10 @@
 
 #include <gmock/gmock.h>
 
-#include "EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Time;
 
-class TimerToolTest : public EngineFixture {
+class TimerToolTest : public testsupport::EngineFixture {
 protected:
     // Each call is recorded as its letter and the frame it ran in, e.g. "f60".
     TimerTool::callback Mark(char what) {

@@ -32,6 +32,7 @@ void BallCubeItem::EffectPlay(const std::vector<::Cell*>* ballEffectcells,
         for (auto* sparkle : go->GetComponentsInChildren<engine::ParticleSystem>(true))
             sparkle->startColor = tint;
         if (auto* beam = go->GetComponent<BallEffect>()) {
+            beam->hitSeconds = beamSeconds;
             beam->Init(from, target->transform()->position(), false);
         }
     }

@@ -11,6 +11,9 @@ class BallCubeItem : public Item {
 public:
     static constexpr const char* kBeamPrefab = "Effect/BallEffect";
     static constexpr float kBeamScale = 2.25f;
+    // Game seconds from the beams to the hit they show: the area hit of a ball fired
+    // alone; the board sets the conversion's delay for a conversion's beams.
+    float beamSeconds = 0.5f;
 
     void BallCubePrepare(ItemBase* itemBase, const std::string& sprite) {
         Prepare(itemBase, sprite);

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/Cell.h"
 #include "board/EffectMotion.h"
+#include "board/HitLooks.h"
 #include "config/ResourcesMgr.h"
 #include "engine/ComponentTweens.h"
 #include "engine/GameObject.h"
@@ -26,15 +27,13 @@ void BombItem::Awake() {
     bombEffect = effect;
 }
 
+void BombItem::PlayBurst() {
+    if (!_particleSystem.empty() && engine::Resources::HasTemplate(_particleSystem))
+        BurstAt(_particleSystem);
+}
+
 bool BombItem::TryExecute() {
-    if (!_particleSystem.empty() && engine::Resources::HasTemplate(_particleSystem)) {
-        const ::Cell* cell = Cell();
-        const Board* board = cell ? cell->Board : nullptr;
-        engine::Transform* parent = board ? board->ParticlesParent.get() : nullptr;
-        if (engine::GameObject* burst = engine::Instantiate(_particleSystem, parent, false)) {
-            burst->transform()->SetPosition(transform()->position());
-        }
-    }
+    if (!burstShown) PlayBurst();
     Execute();
     return true;
 }
@@ -44,6 +43,16 @@ void BombItem::EffectPlay(const std::vector<::Cell*>* ballEffectcells,
     if (skillCardType != SkillCardType::None) {
         Item::EffectPlay(ballEffectcells, skillCardType);
         return;
+    }
+    // The 3x3 cells the blast takes light up and fade as it lands.
+    if (const ::Cell* home = Cell(); home && home->Board) {
+        std::vector<::Cell*> area;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (::Cell* c = home->Board->CellAt(home->X + dx, home->Y + dy)) area.push_back(c);
+            }
+        }
+        hit_looks::FlashCells(*this, area, Board::kSpecialHitDelay);
     }
     engine::GameObject* effect = bombEffect.get();
     if (!effect) return;

@@ -27,6 +27,8 @@ public:
     void Awake() override;
     // Leaves the sparks under the board's ParticlesParent, then takes the hit.
     bool TryExecute() override;
+    // The sparks at the bomb, now.
+    void PlayBurst() override;
     // None: the blast look swells and goes; a combination kind: its look.
     void EffectPlay(const std::vector<::Cell*>* ballEffectcells,
                     SkillCardType skillCardType) override;

@@ -52,3 +52,8 @@ bool CombineItem::TryExecute() {
     if (CombineItemBase* whole = combineItemBase.get()) whole->TryExecute();
     return true;
 }
+
+void CombineItem::Up() {
+    if (!IsUpable() || combineId != 0) return;
+    if (CombineItemBase* whole = combineItemBase.get()) whole->Up();
+}

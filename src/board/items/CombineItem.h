@@ -8,4 +8,6 @@ class CombineItem : public Item {
 public:
     void SetInit(CombineItemBase* combineItemBase, int combineId);
     bool TryExecute() override;
+    // Only the anchor moves the obstacle; the other parts follow it.
+    void Up() override;
 };

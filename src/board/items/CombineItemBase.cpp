@@ -1,8 +1,22 @@
 #include "board/items/CombineItemBase.h"
 
+#include "board/FallManager.h"
+#include "board/Level.h"
 #include "board/items/CombineItem.h"
 #include "board/items/Item.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/GameMgr.h"
+
+namespace {
+
+FallManager* RunningFalls() {
+    GameMgr* mgr = GameMgr::getInst();
+    Level* level = mgr ? mgr->level.get() : nullptr;
+    return level ? level->FallManager.get() : nullptr;
+}
+
+}  // namespace
 
 void CombineItemBase::setCombineItemType(CombineItemType combineItemType,
                                          const ItemProps& itemProps,
@@ -30,7 +44,33 @@ bool CombineItemBase::TryExecute() {
     for (const auto& ref : parts) {
         if (Item* part = ref.get()) part->Execute();
     }
+    if (NoPartLeft() && !gameObject()->IsDestroying()) engine::Destroy(gameObject());
     return true;
+}
+
+void CombineItemBase::Up() {
+    if (FallManager* falls = RunningFalls()) falls->UpCombineItem(this);
+}
+
+void CombineItemBase::InvoStartFalls() {
+    if (FallManager* falls = RunningFalls())
+        falls->isFall = falls->isFill = falls->isReOrder = true;
+}
+
+bool CombineItemBase::NoPartLeft() const {
+    for (const auto& ref : combineItems) {
+        const Item* part = ref.get();
+        if (part && !part->gameObject()->IsDestroying()) return false;
+    }
+    return true;
+}
+
+void CombineItemBase::Update() {
+    if (NoPartLeft() && !gameObject()->IsDestroying()) engine::Destroy(gameObject());
+}
+
+void CombineItemBase::OnDisable() {
+    if (UpDestory) InvoStartFalls();
 }
 
 bool CombineItemBase::IsCanThisTurnDestory() const {

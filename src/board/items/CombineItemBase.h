@@ -2,18 +2,19 @@
 
 #include <vector>
 
-#include "board/items/ItemEnums.h"
 #include "config/ItemProps.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "types/ItemEnums.h"
 
 class Cell;
 class Item;
 
 // The controller of one multi-cell obstacle (a rocking horse, a two- or three-cell
 // log), on its own scene object. Its parts are full items linked to their own
-// cells; part 0 is the anchor. A hit on any part hits every part once. Rising and
-// leaving the board come with the falls and the rolling logs.
+// cells; part 0 is the anchor. A hit on any part hits every part once; the logs
+// rise and leave the board as one piece. Once no part is left the controller goes
+// too.
 class CombineItemBase : public engine::Component {
 public:
     CombineItemType _combineItemType = CombineItemType::None;
@@ -38,4 +39,15 @@ public:
     virtual bool TryExecute();
 
     bool IsCanThisTurnDestory() const;
+    // A rising log climbs as one piece (through the falls).
+    void Up();
+    // Switches the falls, refills and reshuffles of the running level back on.
+    void InvoStartFalls();
+    // True when every part is gone or going.
+    bool NoPartLeft() const;
+
+    // Removes the controller once its parts are gone, whatever removed them.
+    void Update() override;
+    // A log that rose out of the board gives the falls back when it goes.
+    void OnDisable() override;
 };

@@ -1,5 +1,6 @@
 #include "board/items/CrateItem.h"
 
+#include "board/EffectMotion.h"
 #include "board/FallAnimation.h"
 #include "board/items/ItemBase.h"
 #include "engine/SpriteRenderer.h"
@@ -18,9 +19,13 @@ void CrateItem::PrepareCrateItem(ItemBase* itemBase, const std::string& crateLoc
 void CrateItem::Update() {
     engine::SpriteRenderer* picture = spriteRenderer.get();
     if (!picture) return;
+    const std::string* layer = nullptr;
     if (clean_time == 2) {
-        picture->sprite = crateOpen2;
+        layer = &crateOpen2;
     } else if (clean_time == 1) {
-        picture->sprite = crateOpen1;
+        layer = &crateOpen1;
     }
+    if (!layer || picture->sprite == *layer) return;
+    picture->sprite = *layer;
+    effect_motion::LayerPop(picture->transform());
 }

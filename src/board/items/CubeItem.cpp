@@ -47,15 +47,12 @@ void CubeItem::SetParticle(const std::string& particleTemplate) {
     _particleSystem = particleTemplate;
 }
 
+void CubeItem::PlayBurst() {
+    if (!_particleSystem.empty()) BurstAt(_particleSystem);
+}
+
 bool CubeItem::TryExecute() {
-    if (!_particleSystem.empty()) {
-        const ::Cell* cell = Cell();
-        const Board* board = cell ? cell->Board : nullptr;
-        engine::Transform* parent = board ? board->ParticlesParent.get() : nullptr;
-        if (engine::GameObject* burst = engine::Instantiate(_particleSystem, parent, false)) {
-            burst->transform()->SetPosition(transform()->position());
-        }
-    }
+    if (!burstShown) PlayBurst();
     Execute();
     return true;
 }

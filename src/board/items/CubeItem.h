@@ -23,6 +23,8 @@ public:
                          const std::string& sprite5, const std::string& sprite9);
     void ChangeHint(ItemSpriteState state);
     void SetParticle(const std::string& particleTemplate);
-    // Bursts the blast particles at the cube, then takes the hit.
+    // Bursts the blast particles at the cube (unless shown already), then takes the hit.
     bool TryExecute() override;
+    // The blast particles at the cube, now.
+    void PlayBurst() override;
 };

@@ -2,6 +2,7 @@
 #include "board/FallManager.h"
 #include "board/Level.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "board/Board.h"
@@ -159,6 +160,9 @@ void Item::EffectPlay(const std::vector<::Cell*>* ballEffectcells, SkillCardType
                 minY = bounds->minY;
                 maxY = bounds->maxY;
             }
+            comboOrigin_ = self->position();
+            for (auto& sweep : comboSweep_)
+                sweep.Reset();
             isRocker_RockerMove = true;
             StartCoroutine(UpdateRockerRockerMove());
             break;
@@ -181,11 +185,27 @@ void Item::EffectPlay(const std::vector<::Cell*>* ballEffectcells, SkillCardType
             RockerBombMinY = at(cell ? cell->bomb_RockerDownCell : nullptr).y;
             RockerBombMaxX = at(cell ? cell->bomb_RockerRightCell : nullptr).x;
             RockerBombMinX = at(cell ? cell->bomb_RockerLeftpCell : nullptr).x;
+            comboOrigin_ = here;
+            for (auto& sweep : comboSweep_)
+                sweep.Reset();
             isRockerBombMove = true;
             StartCoroutine(UpdateRockerBombMove());
             break;
         }
         case SkillCardType::Bomb_Bomb: {
+            // The 7x7 square and the full row and column light up until the hit.
+            if (const ::Cell* home = Cell(); home && home->Board) {
+                std::vector<::Cell*> area;
+                for (int x = 0; x < Board::Cols; ++x) {
+                    for (int y = 0; y < Board::Rows; ++y) {
+                        const bool square =
+                            std::abs(x - home->X) <= 3 && std::abs(y - home->Y) <= 3;
+                        if (square || x == home->X || y == home->Y)
+                            if (::Cell* c = home->Board->CellAt(x, y)) area.push_back(c);
+                    }
+                }
+                hit_looks::FlashCells(*this, area, Board::kSpecialHitDelay);
+            }
             engine::GameObject* blast = MakeEffect(kBombEffect, self);
             if (!blast) break;
             engine::Ref<engine::GameObject> ref = blast;
@@ -218,6 +238,9 @@ engine::Coroutine Item::UpdateRockerRockerMove() {
         flying |= FlyStep(Effect2, 0, -step, [this](engine::Vector3 p) { return p.y < minY; });
         flying |= FlyStep(Effect3, -step, 0, [this](engine::Vector3 p) { return p.x < minX; });
         flying |= FlyStep(Effect4, step, 0, [this](engine::Vector3 p) { return p.x > maxX; });
+        const engine::Ref<engine::GameObject> pieces[4] = {Effect1, Effect2, Effect3, Effect4};
+        const float bounds[4] = {maxY, minY, minX, maxX};
+        SweepComboCells(pieces, bounds, 0);
         if (!flying) isRocker_RockerMove = false;
     }
 }
@@ -235,7 +258,33 @@ engine::Coroutine Item::UpdateRockerBombMove() {
                           [this](engine::Vector3 p) { return p.x < RockerBombMinX; });
         flying |= FlyStep(rightRocker, step, 0,
                           [this](engine::Vector3 p) { return p.x > RockerBombMaxX; });
+        const engine::Ref<engine::GameObject> pieces[4] = {upRocker, downRocker, leftRocker,
+                                                           rightRocker};
+        const float bounds[4] = {RockerBombMaxY, RockerBombMinY, RockerBombMinX, RockerBombMaxX};
+        SweepComboCells(pieces, bounds, 1);
         if (!flying) isRockerBombMove = false;
+    }
+}
+
+void Item::SweepComboCells(const engine::Ref<engine::GameObject>* pieces, const float* bounds,
+                           int spread) {
+    const ::Cell* cell = Cell();
+    const Board* board = cell ? cell->Board : nullptr;
+    if (!board) return;
+    for (int i = 0; i < 4; ++i) {
+        // Up, down: columns; left, right: rows.
+        const bool column = i < 2;
+        const float origin = column ? comboOrigin_.y : comboOrigin_.x;
+        const engine::GameObject* go = pieces[i].get();
+        float reached = origin;
+        if (go && go->activeSelf()) {
+            const engine::Vector3 p = go->transform()->position();
+            reached = column ? p.y : p.x;
+        } else if (go) {
+            reached = bounds[i];  // flown out of its bounds
+        }
+        const int line = column ? cell->X : cell->Y;
+        comboSweep_[i].Advance(*board, column, line - spread, line + spread, origin, reached, this);
     }
 }
 
@@ -338,4 +387,24 @@ void Item::Up() {
 
 void Item::TryUp(int Y) {
     FallManager::TryUpItem(this, Y);
+}
+
+void Item::InvoStartFalls() {
+    GameMgr* mgr = GameMgr::getInst();
+    Level* level = mgr ? mgr->level.get() : nullptr;
+    if (::FallManager* falls = level ? level->FallManager.get() : nullptr) {
+        falls->isFall = falls->isFill = falls->isReOrder = true;
+    }
+}
+
+void Item::OnDisable() {
+    if (UpDestory) InvoStartFalls();
+}
+
+void Item::BurstAt(const std::string& particleTemplate) {
+    const ::Cell* cell = Cell();
+    const ::Board* board = cell ? cell->Board : nullptr;
+    engine::Transform* parent = board ? board->ParticlesParent.get() : nullptr;
+    if (engine::GameObject* burst = engine::Instantiate(particleTemplate, parent, false))
+        burst->transform()->SetPosition(transform()->position());
 }

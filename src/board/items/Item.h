@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "board/HitLooks.h"
 #include "board/items/ItemInfo.h"
 #include "config/ItemProps.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "lane/SkillCardType.h"
+#include "types/SkillCardType.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +44,8 @@ public:
     bool isMove = false;
     // The item rises out of the board.
     bool UpDestory = false;
+    // Its burst was shown ahead of its hit (a rocket flew past it): the hit shows none.
+    bool burstShown = false;
     // The rocket-and-bomb combination look: four big rockets flying out to three
     // cells away (bounds in world coordinates).
     engine::Ref<engine::GameObject> leftRocker;
@@ -80,6 +83,9 @@ public:
     virtual bool IsUpable() const { return _itemProps.if_down == 2; }
     // One hit.
     virtual bool TryExecute();
+    // The item's blast particles at it, now (a rocket passing shows them ahead of the
+    // hit); nothing for items without any.
+    virtual void PlayBurst() {}
     // Takes the template's picture (showing `sprite`) and mover.
     virtual void Prepare(ItemBase* itemBase, const std::string& sprite);
     // The look of a special shot, purely visual. None: a special item firing alone
@@ -113,8 +119,14 @@ public:
     void Fall();
     virtual void Up();
     void TryUp(int Y);
+    // Switches the falls, refills and reshuffles of the running level back on.
+    void InvoStartFalls();
+    // An item that rose out of the board gives the falls back when it goes.
+    void OnDisable() override;
 
 protected:
+    // Leaves a copy of the particle template under the board's ParticlesParent, here.
+    void BurstAt(const std::string& particleTemplate);
     Item() = default;
 
     engine::Coroutine MoveTo(engine::Vector3 target);
@@ -130,6 +142,13 @@ protected:
     ItemProps _itemProps;
 
 private:
+    // Bursts the cells the combination rockets have passed: the four pieces fly
+    // up, down, left and right from `comboOrigin_`, over lines `spread` either side.
+    void SweepComboCells(const engine::Ref<engine::GameObject>* pieces, const float* bounds,
+                         int spread);
+    engine::Vector3 comboOrigin_{};
+    hit_looks::LineSweep comboSweep_[4];
+
     friend class ::Cell;
 
     // Destroys the object after unlinking it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/items/ItemEnums.h"
+#include "types/ItemEnums.h"
 
 // Names an item to create. The all-zero value means "no item".
 struct ItemInfo {

@@ -5,8 +5,8 @@
 #include "board/items/Item.h"
 
 // A milk carton: layered like a crate (full, dented, almost flat), and it falls. It
-// keeps its picture in a field of its own. The milk shot it fires on its last hit
-// comes with the item bullets; until then its last hit only destroys it.
+// keeps its picture in a field of its own. The hit that destroys it sends a carton
+// to lie in wait at the foot of a lane.
 class MilkCartonItem : public Item {
 public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
@@ -18,4 +18,9 @@ public:
     void PrepareMilkItem(ItemBase* itemBase, const std::string& milkLock, const std::string& milk1,
                          const std::string& milk2);
     void Update() override;
+    bool TryExecute() override;
+    void EffectToAttacker();
+
+    static constexpr const char* kShotTemplate = "Bullet/MilkCartonBullet";
+    static constexpr float kShotScale = 0.6f;
 };

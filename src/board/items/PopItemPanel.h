@@ -3,9 +3,11 @@
 #include "board/ItemPanel.h"
 
 // The pop panel: a bubble tile that pops when a colour cube standing on it is
-// destroyed. The pop shot it fires comes with the item bullets; until then a popped
-// panel just disappears.
+// destroyed, sending a bubble that slows an attacker.
 class PopItemPanel : public ItemPanel {
 public:
-    void EffectPlay() override {}
+    static constexpr const char* kShotTemplate = "Bullet/Bullet3";
+    static constexpr float kShotScale = 0.8f;
+
+    void EffectPlay() override;
 };

@@ -99,6 +99,9 @@ void RockerItem::EffectPlay(const std::vector<::Cell*>* ballEffectcells,
         fieldMin_ = bounds ? (isCloum ? bounds->minY : bounds->minX) : (isCloum ? here.y : here.x);
         fieldMax_ = bounds ? (isCloum ? bounds->maxY : bounds->maxX) : (isCloum ? here.y : here.x);
     }
+    const engine::Vector3 start = transform()->position();
+    origin_ = isCloum ? start.y : start.x;
+    sweep_.Reset();
     isMove = true;
 }
 
@@ -108,6 +111,27 @@ void RockerItem::Update() {
     engine::SpriteRenderer* second = spr.get();
     FlyHalf(first ? first->gameObject() : nullptr, 1);
     FlyHalf(second ? second->gameObject() : nullptr, -1);
+    SweepPassedCells();
+}
+
+void RockerItem::SweepPassedCells() {
+    const ::Cell* cell = Cell();
+    const Board* board = cell ? cell->Board : nullptr;
+    if (!board) return;
+    const int line = isCloum ? cell->X : cell->Y;
+    // The first half flies up or left, the second down or right; a half that left
+    // the field has passed everything on its side.
+    auto reach = [this](const engine::SpriteRenderer* half, float gone) {
+        const engine::GameObject* go = half ? half->gameObject() : nullptr;
+        if (!go) return origin_;
+        if (!go->activeSelf()) return gone;
+        const engine::Vector3 p = go->transform()->position();
+        return isCloum ? p.y : p.x;
+    };
+    const float firstGone = isCloum ? fieldMax_ : fieldMin_;
+    const float secondGone = isCloum ? fieldMin_ : fieldMax_;
+    sweep_.Advance(*board, isCloum, line, line, origin_, reach(Picture.get(), firstGone), this);
+    sweep_.Advance(*board, isCloum, line, line, origin_, reach(spr.get(), secondGone), this);
 }
 
 void RockerItem::FlyHalf(engine::GameObject* half, float direction) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/HitLooks.h"
 #include "board/items/Item.h"
 
 namespace engine {
@@ -44,7 +45,13 @@ private:
     // Moves one half a step; hides and counts it once it has left the field.
     void FlyHalf(engine::GameObject* half, float direction);
 
+    // Bursts the cells of the rocket's line that the halves have passed.
+    void SweepPassedCells();
+
     // The field a half flies in (world coordinates), read when the rocket fires.
     float fieldMin_ = 0;
     float fieldMax_ = 0;
+    // Where the halves set off, along the rocket's axis, and the cells they passed.
+    float origin_ = 0;
+    hit_looks::LineSweep sweep_;
 };

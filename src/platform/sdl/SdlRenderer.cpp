@@ -71,6 +71,9 @@ float SdlRenderer::Affine::scaleY() const {
 bool SdlRenderer::Affine::axisAligned() const {
     return std::fabs(b) < 1e-4f * scaleX() && std::fabs(c) < 1e-4f * scaleY();
 }
+bool SdlRenderer::Affine::quarterTurn() const {
+    return std::fabs(a) < 1e-4f * scaleX() && std::fabs(d) < 1e-4f * scaleY();
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::optional<FontFile>& font)
     : renderer_(renderer), textures_(renderer) {
@@ -114,6 +117,7 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
 
     bool cleared = false;
     for (const engine::DrawPass& pass : list.passes()) {
+        SetClip(std::nullopt, pass);
         if (pass.kind == engine::DrawPassKind::Camera &&
             pass.clearFlags == engine::CameraClearFlags::SolidColor) {
             ClearWithBackground(pass.backgroundColor);
@@ -129,6 +133,8 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
         for (int i = pass.first; i < pass.first + pass.count; ++i) {
             const DrawItem& item = list[static_cast<std::size_t>(i)];
             ++stats_.items;
+            if (item.clip != clip_) SetClip(item.clip, pass);
+            if (clipEmpty_) continue;
             switch (item.kind) {
                 case engine::DrawKind::Sprite:
                     DrawSprite(item);
@@ -153,7 +159,39 @@ void SdlRenderer::Draw(const engine::DrawList& list) {
         const SDL_Rect all{0, 0, viewport_.w, viewport_.h};
         SDL_RenderFillRect(renderer_, &all);
     }
+    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    clipEmpty_ = false;
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& world, const engine::DrawPass& pass) {
+    const bool wasSet = clip_.has_value();
+    clip_ = world;
+    clipEmpty_ = false;
+    if (!world) {
+        if (wasSet) SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // An orthographic camera keeps the rectangle axis-aligned: its two corners are
+    // enough. SDL clips in output pixels relative to the viewport; edges are snapped
+    // as the sprites' are.
+    const engine::Vector3 a = pass.worldToScreen.MultiplyPoint({world->x, world->y, 0});
+    const engine::Vector3 b = pass.worldToScreen.MultiplyPoint({world->xMax(), world->yMax(), 0});
+    auto px = [](float v, int most) {
+        return std::clamp(static_cast<int>(std::lround(v)), 0, most);
+    };
+    const int x0 = px(std::min(a.x, b.x) * kx_, viewport_.w);
+    const int x1 = px(std::max(a.x, b.x) * kx_, viewport_.w);
+    const int y0 = px((screenHeight_ - std::max(a.y, b.y)) * ky_, viewport_.h);
+    const int y1 = px((screenHeight_ - std::min(a.y, b.y)) * ky_, viewport_.h);
+    if (x1 <= x0 || y1 <= y0) {
+        // SDL reads an empty rectangle as no clip at all.
+        clipEmpty_ = true;
+        return;
+    }
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::ClearWithBackground(Color colour) {
@@ -225,6 +263,34 @@ void SdlRenderer::Quad(const Affine& m, const Rect& r, SDL_Texture* texture, flo
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
         }
+        return;
+    }
+    if (texture && m.quarterTurn()) {
+        // SDL draws two triangles that cover an axis-aligned rectangle as a plain
+        // copy of the texture, dropping the turn of their texture coordinates: a
+        // picture turned by a quarter would show unturned. Copy it turned instead.
+        const Vector2 ux = u1 >= u0 ? p[1] - p[0] : p[0] - p[1];  // texture x
+        const Vector2 vy = v1 >= v0 ? p[0] - p[3] : p[3] - p[0];  // texture y (down)
+        const float w = ux.magnitude(), h = vy.magnitude();
+        if (w <= 0 || h <= 0) return;
+        const Vector2 centre = (p[0] + p[2]) * 0.5f;
+        // Clockwise on the screen: +90 turns the texture's x axis downwards.
+        const double angle = ux.y > 0 ? 90 : -90;
+        const bool vyExpectedLeft = angle > 0;
+        const int flip = (vy.x < 0) == vyExpectedLeft ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const int sx0 = static_cast<int>(std::lround(std::min(u0, u1) * static_cast<float>(tw)));
+        const int sx1 = static_cast<int>(std::lround(std::max(u0, u1) * static_cast<float>(tw)));
+        const int sy0 = static_cast<int>(std::lround(std::min(v0, v1) * static_cast<float>(th)));
+        const int sy1 = static_cast<int>(std::lround(std::max(v0, v1) * static_cast<float>(th)));
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
@@ -511,6 +577,13 @@ void SdlRenderer::DrawText(const DrawItem& item, bool ui) {
         snapped.tx += std::round(corner.x) - corner.x;
         snapped.ty += std::round(corner.y) - corner.y;
     }
+    // The outline in item units, at least about one output pixel wide.
+    float outline = 0;
+    if (item.textOutlineWidth > 0 && item.textOutline.a > 0)
+        outline = std::max(item.textOutlineWidth, 1.0f / std::min(sx, sy));
+    static constexpr float kRing[8][2] = {{1, 0},        {-1, 0},       {0, 1},
+                                          {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
+                                          {0.7f, -0.7f}, {-0.7f, -0.7f}};
     float endX = left;
     float lineTop = top, lineHeight = 0;
     for (std::size_t i = 0; i < block->lines.size(); ++i) {
@@ -520,6 +593,14 @@ void SdlRenderer::DrawText(const DrawItem& item, bool ui) {
         const float x1 = x0 + static_cast<float>(line.width) / sx;
         const float y0 = y1 - static_cast<float>(line.height) / sy;
         if (line.texture) {
+            if (outline > 0) {
+                // Eight copies in the outline's colour around the line, then the line.
+                for (int k = 0; k < 8; ++k) {
+                    const float dx = kRing[k][0] * outline, dy = kRing[k][1] * outline;
+                    Quad(snapped, Rect::MinMaxRect(x0 + dx, y0 + dy, x1 + dx, y1 + dy),
+                         line.texture, 0, 0, 1, 1, item.textOutline);
+                }
+            }
             Quad(snapped, Rect::MinMaxRect(x0, y0, x1, y1), line.texture, 0, 0, 1, 1, item.color);
             ++stats_.textLines;
         }

@@ -21,6 +21,8 @@ namespace platform::sdl {
 // Draws the engine's draw list with an SDL renderer: sprites (tinted, flipped,
 // nine-sliced, tiled), UI images (with fill amounts), world and UI texts, and
 // particle bursts, pass by pass in list order, into the letterboxed viewport.
+// An item with a clip rectangle is cut at it (consecutive items with the same clip
+// share one clip setting).
 // Sprites are rasterised from their SVG at the size they are shown; a sprite
 // whose picture is missing is drawn as a magenta box (logged once). A camera that
 // clears to a solid colour gets it as the screen background, darkened towards the
@@ -65,6 +67,8 @@ private:
         float scaleX() const;
         float scaleY() const;
         bool axisAligned() const;
+        // Turned by a quarter (either way), possibly mirrored.
+        bool quarterTurn() const;
     };
     Affine ToOutput(const engine::Matrix4x4& screen) const;
 
@@ -74,6 +78,9 @@ private:
     void DrawImage(const engine::DrawItem& item);
     void DrawText(const engine::DrawItem& item, bool ui);
     void DrawParticles(const engine::DrawItem& item, const engine::DrawPass& pass);
+    // Sets the renderer's clip to a world rectangle (none: no clip) through the
+    // pass's camera.
+    void SetClip(const std::optional<engine::Rect>& world, const engine::DrawPass& pass);
 
     // Draws the picture over the local rectangle r (with u/v picked from the
     // texture, flips applied) or, with no texture, a flat quad.
@@ -97,6 +104,8 @@ private:
     float screenHeight_ = 0;
     int bgW_ = 0, bgH_ = 0, bgUnsettled_ = 0;  // the background picture's size
     FrameStats stats_;
+    std::optional<engine::Rect> clip_;  // the clip in force, in world units
+    bool clipEmpty_ = false;            // it lies outside the viewport: nothing shows
     bool warnedNoText_ = false;
     std::unordered_set<std::string> sparkLogged_;
     std::vector<SDL_Vertex> vertices_;

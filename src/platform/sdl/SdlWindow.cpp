@@ -15,7 +15,7 @@ namespace platform::sdl {
 
 namespace {
 constexpr float kLongestFrame = 0.1f;
-constexpr const char* kIconSprite = "Textures/Board/RedCubeSprite";
+constexpr const char* kIconSprite = "Textures/UI/AppIcon";
 }  // namespace
 
 bool InitVideo(std::string& error) {

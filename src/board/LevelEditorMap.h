@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/LevelEditModel.h"
+#include "engine/Component.h"
+
+// The level-editor map on the "LevelEditor" scene's object "[EDITOR]": the number of
+// the level being edited (read by the game manager when a try starts) and the
+// editing session. The session outlives the scene, so a try that reloads the scene
+// comes back to the editor as it was left.
+class LevelEditorMap : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "[EDITOR]";
+
+    struct Session {
+        std::unique_ptr<LevelEditModel> model;
+        std::filesystem::path levelDir;
+        std::string levelDirWhy;  // "the game's level folder" or "the data directory"
+        LevelBrush brush{false, LevelEditorData::ItemPiece::RedCube,
+                         LevelEditorData::ItemPanel::Empty};
+        // What the designer was last told: a refusal, a save, the problems of a save.
+        std::string message;
+        bool messageIsProblem = false;
+        // Problems of the last save attempt (a second Save confirms them), or of the
+        // file as it was read, with the cell each names when it names one.
+        std::vector<LevelProblem> problems;
+        std::vector<std::optional<std::pair<int, int>>> problemCells;
+        bool problemsOfFile = false;
+        bool awaitingConfirm = false;
+        int saves = 0;
+        // True while the level is being tried: the scene builds the fight, not the editor.
+        bool trying = false;
+        // The registry's own entries while the edited level stands in for them.
+        std::map<int, std::shared_ptr<const LevelEditorData>> stashed;
+    };
+    // The session of this run, none before the editor opens.
+    static Session* session();
+    static void OpenSession(std::unique_ptr<LevelEditModel> model, std::filesystem::path dir,
+                            std::string why);
+    static void CloseSession();
+
+    // The map of the active scene, none outside the editor.
+    static LevelEditorMap* Find();
+
+    int leveNum = 0;
+
+    // Saving as the editor's Save button does: problems are listed and the level is
+    // written only when the same problems are saved again (the confirmation).
+    static bool Save(bool confirmed = false);
+
+    // A try: the edited level stands in for level leveNum in the registry (and for
+    // the level its layout is read from, when a guide record names another), the game
+    // manager is pointed at it without its tutorial, and the scene is to be reloaded
+    // as the fight. EndTry puts the registry back; the editor comes back unchanged.
+    static void BeginTry();
+    static void EndTry();
+};
