@@ -14,6 +14,11 @@ namespace engine {
 
 Canvas::Canvas() {
     detail::EnsureVisualModules();
+    detail::RegisterDrawable(detail::DrawableRoot::Canvas, this);
+}
+
+Canvas::~Canvas() {
+    detail::UnregisterDrawable(detail::DrawableRoot::Canvas, this);
 }
 
 int Canvas::sortingLayerValue() const {

@@ -39,6 +39,7 @@ public:
     float planeDistance = 100;
 
     Canvas();
+    ~Canvas() override;
     int sortingLayerValue() const;
     // No enabled canvas above it.
     bool isRootCanvas() const;

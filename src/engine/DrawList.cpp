@@ -16,10 +16,53 @@ namespace engine {
 
 namespace {
 
+// An item's place in drawing order, small enough to sort without moving the
+// items themselves; the index breaks ties so the order never depends on the sort.
+struct OrderKey {
+    int sortingLayer, sortingOrder, groupOrder, hierarchyOrder, subOrder;
+    std::uint32_t index;
+    bool operator<(const OrderKey& o) const {
+        if (sortingLayer != o.sortingLayer) return sortingLayer < o.sortingLayer;
+        if (sortingOrder != o.sortingOrder) return sortingOrder < o.sortingOrder;
+        if (groupOrder != o.groupOrder) return groupOrder < o.groupOrder;
+        if (hierarchyOrder != o.hierarchyOrder) return hierarchyOrder < o.hierarchyOrder;
+        if (subOrder != o.subOrder) return subOrder < o.subOrder;
+        return index < o.index;
+    }
+};
+
+// Puts items[first, first + keys.size()) into the order of the sorted keys, moving
+// each item about once (cycle by cycle) instead of swapping it log n times.
+void ApplyOrder(std::vector<DrawItem>& items, std::size_t first, const std::vector<OrderKey>& keys,
+                std::vector<bool>& placed) {
+    const std::size_t n = keys.size();
+    placed.assign(n, false);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (placed[start] || keys[start].index == start) {
+            placed[start] = true;
+            continue;
+        }
+        DrawItem held = std::move(items[first + start]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const std::size_t from = keys[at].index;
+            if (from == start) {
+                items[first + at] = std::move(held);
+                break;
+            }
+            items[first + at] = std::move(items[first + from]);
+            at = from;
+        }
+    }
+}
+
 struct BuilderState {
     DrawList list;
     detail::SceneCollector collector;
     std::vector<Camera*> cameras;
+    std::vector<OrderKey> keys;
+    std::vector<bool> placed;
     IRenderer* renderer = nullptr;
     bool enabled = true;
 };
@@ -55,14 +98,6 @@ void SetGeometry(DrawItem& it, const Matrix4x4& matrix, const Matrix4x4& worldTo
         det < 0 ? std::atan2(-matrix.m[1], -matrix.m[0]) : std::atan2(matrix.m[1], matrix.m[0]);
     it.scale = {det < 0 ? -sx : sx, sy};
     it.rotation = angle * Mathf::Rad2Deg;
-}
-
-bool ByDrawOrder(const DrawItem& a, const DrawItem& b) {
-    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
-    if (a.hierarchyOrder != b.hierarchyOrder) return a.hierarchyOrder < b.hierarchyOrder;
-    return a.subOrder < b.subOrder;
 }
 
 class DrawListModule final : public EngineModule {
@@ -199,8 +234,15 @@ const DrawList& DrawListBuilder::Build() {
 
     auto sortPass = [&](DrawPass& pass) {
         pass.count = static_cast<int>(list.count_) - pass.first;
-        std::sort(list.items_.begin() + pass.first, list.items_.begin() + pass.first + pass.count,
-                  ByDrawOrder);
+        const auto first = static_cast<std::size_t>(pass.first);
+        s.keys.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(pass.count); ++i) {
+            const DrawItem& it = list.items_[first + i];
+            s.keys.push_back({it.sortingLayer, it.sortingOrder, it.groupOrder, it.hierarchyOrder,
+                              it.subOrder, static_cast<std::uint32_t>(i)});
+        }
+        std::sort(s.keys.begin(), s.keys.end());
+        ApplyOrder(list.items_, first, s.keys, s.placed);
         list.passes_.push_back(pass);
     };
 

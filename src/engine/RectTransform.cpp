@@ -5,8 +5,13 @@
 
 namespace engine {
 
+RectTransform::~RectTransform() {
+    detail::UnregisterDrawable(detail::DrawableRoot::RectTransform, this);
+}
+
 RectTransform::RectTransform() {
     detail::EnsureVisualModules();
+    detail::RegisterDrawable(detail::DrawableRoot::RectTransform, this);
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {

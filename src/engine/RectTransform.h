@@ -34,6 +34,7 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform();
+    ~RectTransform() override;
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }

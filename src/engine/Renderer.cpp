@@ -6,6 +6,11 @@ namespace engine {
 
 Renderer::Renderer() {
     detail::EnsureVisualModules();
+    detail::RegisterDrawable(detail::DrawableRoot::Renderer, this);
+}
+
+Renderer::~Renderer() {
+    detail::UnregisterDrawable(detail::DrawableRoot::Renderer, this);
 }
 
 int Renderer::sortingLayerValue() const {

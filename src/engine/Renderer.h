@@ -24,6 +24,7 @@ public:
     // as DrawItem::clip.
     std::optional<Rect> clipRect;
 
+    ~Renderer() override;
     int sortingLayerValue() const;
     detail::VisualKind visualKind() const final { return detail::VisualKind::Renderer; }
 

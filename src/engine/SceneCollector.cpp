@@ -26,12 +26,56 @@ namespace {
 [[maybe_unused]] const bool kModulesRegistered = (EnsureVisualModules(), true);
 }  // namespace
 
+namespace {
+
+std::vector<const Component*>& Drawables(DrawableRoot kind) {
+    static std::vector<const Component*> lists[3];
+    return lists[static_cast<int>(kind)];
+}
+
+std::uint32_t NextWalkStamp() {
+    static std::uint32_t stamp = 0;
+    if (++stamp == 0) ++stamp;  // 0 is every transform's unmarked value
+    return stamp;
+}
+
+// Marks the transforms from each registered component up to its root.
+void MarkBranches(DrawableRoot kind, std::uint32_t stamp) {
+    for (const Component* c : Drawables(kind)) {
+        GameObject* go = c->gameObject();
+        for (Transform* t = go ? go->transform() : nullptr; t && t->sceneWalkMark != stamp;
+             t = t->parent())
+            t->sceneWalkMark = stamp;
+    }
+}
+
+}  // namespace
+
+void RegisterDrawable(DrawableRoot kind, const Component* component) {
+    Drawables(kind).push_back(component);
+}
+
+void UnregisterDrawable(DrawableRoot kind, const Component* component) {
+    auto& list = Drawables(kind);
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (list[i] == component) {
+            list[i] = list.back();
+            list.pop_back();
+            return;
+        }
+    }
+}
+
 void SceneCollector::Collect(bool includeWorld) {
     includeWorld_ = includeWorld;
     counter_ = 0;
     world.clear();
     batches.clear();
     ui.clear();
+    stamp_ = NextWalkStamp();
+    MarkBranches(DrawableRoot::Canvas, stamp_);
+    MarkBranches(DrawableRoot::RectTransform, stamp_);
+    if (includeWorld) MarkBranches(DrawableRoot::Renderer, stamp_);
     const auto& objects = Engine::Get().objects();
     const Context root;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -44,6 +88,9 @@ void SceneCollector::Visit(GameObject* go, const Context& ctx) {
     // Objects on their way out are not drawn in their last frame.
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
     Transform* t = go->transform();
+    // Outside every canvas, a branch with no renderer, canvas or rectangle in it
+    // holds nothing to list or lay out.
+    if (ctx.batch < 0 && t->sceneWalkMark != stamp_) return;
     const auto& comps = go->components();
 
     RectTransform* rt = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Canvas.h"
@@ -46,8 +47,10 @@ struct UIEntry {
 };
 
 // One depth-first walk over the active scene: reconciles every RectTransform,
-// places root canvases over the screen, and lists the live world renderers (when
-// asked) and UI graphics with what their sorting needs.
+// places root canvases over the screen, and lists the live world
+// renderers (when asked) and UI graphics with what their sorting needs. Branches
+// that lead to no canvas, rectangle (nor, when asked, renderer) are not entered; hierarchy
+// numbers count visited objects only, so they order but do not index.
 class SceneCollector {
 public:
     void Collect(bool includeWorld);
@@ -69,6 +72,7 @@ private:
 
     bool includeWorld_ = false;
     int counter_ = 0;
+    std::uint32_t stamp_ = 0;
 };
 
 // Lexicographic sort keys shared by drawing and pointer hit order.

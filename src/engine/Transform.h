@@ -74,6 +74,10 @@ public:
     void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
     void Translate(Vector3 translation, Space space = Space::Self);
 
+    // Engine internal: the scene walk that last found a renderer or canvas at or
+    // below this transform.
+    std::uint32_t sceneWalkMark = 0;
+
 protected:
     bool ReceivesCallbacks() const override { return false; }
 

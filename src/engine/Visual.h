@@ -26,3 +26,18 @@ T* AsVisual(C* component, VisualKind kind) {
 void EnsureVisualModules();
 
 }  // namespace engine::detail
+
+namespace engine {
+class Component;
+}
+
+namespace engine::detail {
+
+// Every live renderer, canvas and rectangle, so that the scene walks visit only
+// the branches that lead to something drawn, hit or laid out instead of every
+// object. A component joins when it is made and leaves when it is freed.
+enum class DrawableRoot : std::uint8_t { Renderer, Canvas, RectTransform };
+void RegisterDrawable(DrawableRoot kind, const engine::Component* component);
+void UnregisterDrawable(DrawableRoot kind, const engine::Component* component);
+
+}  // namespace engine::detail
