@@ -13,6 +13,7 @@
 namespace engine {
 
 Canvas::Canvas() {
+    SetVisual(this);
     detail::EnsureVisualModules();
     detail::RegisterDrawable(detail::DrawableRoot::Canvas, this);
 }

@@ -3,6 +3,7 @@
 namespace engine {
 
 CanvasGroup::CanvasGroup() {
+    SetVisual(this);
     detail::EnsureVisualModules();
 }
 

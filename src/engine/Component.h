@@ -73,12 +73,16 @@ public:
     bool IsInvoking(std::string_view name) const;
 
     // The component as one of the engine's visuals (renderer, graphic, canvas, canvas
-    // group, rect transform), found once when it is attached; none for the others.
+    // group, rect transform), set by the visual's constructor; none for the others.
     detail::Visual* visual() const { return visual_; }
 
 protected:
     // Components that receive no lifecycle calls (the transform) return false.
     virtual bool ReceivesCallbacks() const { return true; }
+    // Called by the constructors of the engine's visuals and of Transform, so that
+    // attaching a component needs no cast to tell what it is.
+    void SetVisual(detail::Visual* visual) { visual_ = visual; }
+    void MarkAsTransform() { isTransform_ = true; }
 
 private:
     friend class Engine;
@@ -86,6 +90,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     detail::Visual* visual_ = nullptr;
+    bool isTransform_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

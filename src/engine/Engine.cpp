@@ -113,11 +113,20 @@ GameObject* Engine::NewObject(std::string name) {
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
     batchDepth_ = 0;
+    // Hooks may open batches of their own, so this batch's roots move out first.
     std::vector<GameObject*> roots;
     roots.swap(batchRoots_);
+    // An object is listed once per component attached to it in the batch; after its
+    // first refresh it and its subtree are up to date (outside a batch every change
+    // applies at once), so the repeats are skipped.
+    const std::uint32_t stamp = ++refreshStamp_;
     for (GameObject* go : roots) {
-        if (!go->dead_) RefreshHierarchy(go);
+        if (go->dead_ || go->refreshStamp_ == stamp) continue;
+        go->refreshStamp_ = stamp;
+        RefreshHierarchy(go);
     }
+    roots.clear();
+    if (batchRoots_.empty()) batchRoots_.swap(roots);  // keeps the buffer for the next batch
 }
 
 void Engine::RefreshHierarchy(GameObject* go) {

@@ -118,6 +118,7 @@ private:
     int batchDepth_ = 0;
     std::uint32_t phasePass_[3] = {0, 0, 0};
     std::vector<GameObject*> batchRoots_;
+    std::uint32_t refreshStamp_ = 0;
     bool quitRequested_ = false;
     bool anyDead_ = false;
 };

@@ -24,10 +24,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
-    c->visual_ = dynamic_cast<detail::Visual*>(c);
     if (!transform_) {
-        transform_ = dynamic_cast<Transform*>(c);
-    } else if (dynamic_cast<Transform*>(c)) {
+        if (c->isTransform_) transform_ = static_cast<Transform*>(c);
+    } else if (c->isTransform_) {
         Log::Error("GameObject '" + name + "' already has a Transform");
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,7 @@ private:
     bool destroyQueued_ = false;
     bool dontDestroyOnLoad_ = false;
     bool dead_ = false;
+    std::uint32_t refreshStamp_ = 0;  // the batch end that last refreshed it
 };
 
 }  // namespace engine

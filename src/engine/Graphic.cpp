@@ -8,6 +8,7 @@
 namespace engine {
 
 Graphic::Graphic() {
+    SetVisual(this);
     detail::EnsureVisualModules();
 }
 

@@ -10,6 +10,7 @@ RectTransform::~RectTransform() {
 }
 
 RectTransform::RectTransform() {
+    SetVisual(this);
     detail::EnsureVisualModules();
     detail::RegisterDrawable(detail::DrawableRoot::RectTransform, this);
 }

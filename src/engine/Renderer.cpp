@@ -5,6 +5,7 @@
 namespace engine {
 
 Renderer::Renderer() {
+    SetVisual(this);
     detail::EnsureVisualModules();
     detail::RegisterDrawable(detail::DrawableRoot::Renderer, this);
 }

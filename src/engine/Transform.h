@@ -15,6 +15,8 @@ enum class Space { Self, World };
 // kept in sibling order. World values are computed through the parent chain.
 class Transform : public Component {
 public:
+    Transform() { MarkAsTransform(); }
+
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1, 1, 1};
