@@ -133,6 +133,8 @@ std::string UsageText() {
            "  --seconds T        stop after T seconds of game time in the level (at most\n"
            "                     86400)\n"
            "  --until-end        run the level until it is won or lost (at most one game hour)\n"
+           "                     (both also stop once the game has stood still for a\n"
+           "                     minute with nothing left in the script)\n"
            "  --level N          start level N as the level popup would\n"
            "  --props 1,2        board props taken into the level (ids 1 rocket, 2 bomb,\n"
            "                     3 colour ball; needs --level)\n"

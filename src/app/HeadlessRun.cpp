@@ -50,6 +50,9 @@ namespace app {
 namespace {
 // A level run never outlasts one game hour, even with --until-end.
 constexpr double kLongestLevelSeconds = 3600;
+// A run that stops on the level's clock ends anyway once that clock has stood
+// still this long (real seconds) with nothing left in its script to move it.
+constexpr double kLongestStandstillSeconds = 60;
 
 // The hand on the HUD, or none.
 const SkillCardPanel* CurrentHand() {
@@ -305,10 +308,12 @@ bool HeadlessSession::Finished() const {
     if (options_.editorLevel > 0 && options_.frames < 0)
         return framesRun_ > 0 && nextAction_ >= script_.size() && due_.empty();
     if (options_.frames >= 0) return framesInLevel_ >= options_.frames;
-    if (options_.seconds >= 0) return levelSeconds() + 1e-9 >= options_.seconds;
+    const bool stuck = nextAction_ >= script_.size() && due_.empty() &&
+                       standingStill_ >= kLongestStandstillSeconds;
+    if (options_.seconds >= 0) return levelSeconds() + 1e-9 >= options_.seconds || stuck;
     if (options_.untilEnd) {
         GameMgr* mgr = GameMgr::getInst();
-        return !mgr || !mgr->isStart || levelSeconds() >= kLongestLevelSeconds;
+        return !mgr || !mgr->isStart || levelSeconds() >= kLongestLevelSeconds || stuck;
     }
     return true;
 }
@@ -340,6 +345,9 @@ void HeadlessSession::Count(int frames) {
     const NoviceGuideMgr* guide = NoviceGuideMgr::getInst();
     if (inLevel_ && guide && guide->IsStepShown() && engine::Time::timeScale == 0)
         guideSeconds_ += engine::Time::unscaledDeltaTime;
+    const double now = levelSeconds();
+    standingStill_ = now == lastLevelSeconds_ ? standingStill_ + engine::Time::unscaledDeltaTime : 0;
+    lastLevelSeconds_ = now;
 }
 
 void HeadlessSession::FeedInput() {

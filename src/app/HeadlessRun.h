@@ -99,6 +99,10 @@ private:
     double levelStart_ = 0;
     // Unscaled seconds the level stood still under a tutorial step.
     double guideSeconds_ = 0;
+    // Real seconds since the level's clock last moved (a lost level waiting for its
+    // revive answer, a pause popup left open).
+    double standingStill_ = 0;
+    double lastLevelSeconds_ = -1;
     bool inLevel_ = false;
     // The built-in player pressed the guided target on the previous frame: the press
     // is lifted (and the step taken) this frame, so no second press follows it.

@@ -351,6 +351,14 @@ TEST_F(LevelPlayTest, ALevelWhoseAttackersOutnumberItsLivesIsLost) {
     ASSERT_NE(gm, nullptr);
     EXPECT_EQ(gm->curLifeNum, 0);
     EXPECT_EQ(std::string(app::LevelResultName()), "lost");
+
+    // Asked for more game time than the level lasts: the game stands still at the
+    // revive offer and the run ends instead of waiting for ever.
+    o.untilEnd = false;
+    o.seconds = 3600;
+    std::ostringstream past;
+    EXPECT_EQ(app::RunHeadless(o, past), 0);
+    EXPECT_NE(past.str().find("result=lost"), std::string::npos) << past.str();
     std::filesystem::remove_all(assets);
 }
 
