@@ -264,9 +264,13 @@ void AttackerBase::SetRollingLogEffect(engine::Transform* log) {
 
 engine::Coroutine AttackerBase::MoveToUp(engine::Transform* log) {
     engine::Ref<engine::Transform> logRef(log);
+    // It rides in its own lane: a log two or three cells wide has its position in
+    // its leftmost lane, and an attacker moved there could never be hit by the
+    // bullets of its own column again.
+    const float laneX = transform()->position().x;
     while (isRolling && logRef) {
         const engine::Vector3 at = logRef->position();
-        transform()->SetPosition({at.x, at.y + kRideHeight, at.z});
+        transform()->SetPosition({laneX, at.y + kRideHeight, at.z});
         const GameMgr* gm = GameMgr::getInst();
         const Points* points = gm ? gm->points.get() : nullptr;
         if (points && transform()->position().y >= points->runWayUpy) break;

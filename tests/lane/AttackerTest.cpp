@@ -307,5 +307,20 @@ TEST_F(AttackerTest, ARollingLogCarriesAnAttackerToTheTopAndItWalksDownAgain) {
     EXPECT_LT(a->transform()->position().y, top);
 }
 
+TEST_F(AttackerTest, AnAttackerRidingAWideLogStaysInItsOwnLane) {
+    StartLevel({});
+    Attacker* a = Spawn(3, Monster(5, 0, 20), 5);
+    Park(a, 2.5f);
+    a->isMove = true;
+    const float x = a->transform()->position().x;
+    // A three-cell log whose position is two lanes to the left.
+    engine::Transform* log = Log(x - 2.0f, 2.0f);
+    a->SetRollingLogEffect(log);
+    Seconds(1);
+    ASSERT_TRUE(a->isRolling);
+    EXPECT_FLOAT_EQ(a->transform()->position().x, x);
+    EXPECT_NEAR(a->transform()->position().y, log->position().y + 0.5f, 0.03f);
+}
+
 }  // namespace
 }  // namespace lanetest
