@@ -116,6 +116,20 @@ void AdManager::receiveGDT(const std::string& dataStr) {
     }
 }
 
+void AdManager::sendToAndroid(const std::string& functionName, const std::string& data) {
+    engine::AndroidBridge::CallActivity(functionName, data);
+}
+
+bool AdManager::sendToAndroidBool(const std::string& functionName, const std::string& data) {
+    return engine::AndroidBridge::CallActivityBool(functionName, data);
+}
+
+bool AdManager::ReceiveMessage(std::string_view method, const std::string& text) {
+    if (method != "receiveGDT") return false;
+    receiveGDT(text);
+    return true;
+}
+
 void AdManager::RewardUser(bool isReward, int adRewardType) {
     (void)isReward;
     (void)adRewardType;

@@ -12,6 +12,7 @@
 #include "ads/AdConfig.h"
 #include "ads/AdTypes.h"
 #include "ads/BaseAdSdk.h"
+#include "engine/AndroidBridge.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
@@ -22,7 +23,9 @@
 // report from their networks' threads, so outcomes are queued under a lock and
 // delivered by Update. A watched ad rewards once, however often its network
 // reports the reward; outcomes of an earlier show never reach a later caller.
-class AdManager : public engine::Component {
+// Messages the phone side sends to this component by method name ("receiveGDT")
+// arrive through the engine's bridge on the main thread.
+class AdManager : public engine::Component, public engine::IMessageReceiver {
 public:
     ~AdManager() override;
     static AdManager* Instance();
@@ -49,8 +52,15 @@ public:
     void ShowAdRanking(AdPlayType adPlayType, AdType adType);
     bool IsReadyAd(AdPlayType adPlayType);
     void SetPlayList(std::vector<AdType> newList);
+    // Loads the ads of the adapter registered under UnionAdSdk; nothing without one.
     void LoadUnion();
+    // Passes a GDT network message to the adapter registered under GDTAdSdk;
+    // nothing without one.
     void receiveGDT(const std::string& dataStr);
+    // Calls the current activity's method `functionName` with the one text `data`.
+    void sendToAndroid(const std::string& functionName, const std::string& data);
+    bool sendToAndroidBool(const std::string& functionName, const std::string& data);
+    bool ReceiveMessage(std::string_view method, const std::string& text) override;
     void RewardUser(bool isReward, int adRewardType);
     void RegisterAdSdk(AdType type, std::unique_ptr<BaseAdSdk> sdk);
 

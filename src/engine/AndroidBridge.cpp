@@ -17,6 +17,7 @@ struct Message {
 struct BridgeState {
     std::vector<AndroidBridge::Call> calls;
     std::function<void(const AndroidBridge::Call&)> responder;
+    std::function<bool(const AndroidBridge::Call&)> boolResponder;
     std::mutex mutex;
     std::vector<Message> inbox;
 };
@@ -42,11 +43,37 @@ void EnsureModule() {
 }
 }  // namespace
 
-void AndroidBridge::CallActivity(std::string_view method, std::string_view argument) {
-    EnsureModule();
-    Call call{std::string(method), std::string(argument)};
+namespace {
+AndroidBridge::Call Record(std::string_view target, std::string_view method,
+                           std::string_view argument) {
+    AndroidBridge::Call call{std::string(method), std::string(argument), std::string(target)};
     State().calls.push_back(call);
     if (State().responder) State().responder(call);
+    return call;
+}
+}  // namespace
+
+void AndroidBridge::CallActivity(std::string_view method, std::string_view argument) {
+    EnsureModule();
+    Record({}, method, argument);
+}
+
+bool AndroidBridge::CallActivityBool(std::string_view method, std::string_view argument) {
+    EnsureModule();
+    const Call call = Record({}, method, argument);
+    return State().boolResponder && State().boolResponder(call);
+}
+
+std::string AndroidBridge::CallStatic(std::string_view className, std::string_view method) {
+    EnsureModule();
+    Record(className, method, {});
+    return std::string(className) + "." + std::string(method);
+}
+
+void AndroidBridge::CallObject(std::string_view handle, std::string_view method,
+                               std::string_view argument) {
+    EnsureModule();
+    Record(handle, method, argument);
 }
 
 const std::vector<AndroidBridge::Call>& AndroidBridge::calls() {
@@ -58,6 +85,10 @@ void AndroidBridge::ClearCalls() {
 
 void AndroidBridge::SetResponder(std::function<void(const Call&)> responder) {
     State().responder = std::move(responder);
+}
+
+void AndroidBridge::SetBoolResponder(std::function<bool(const Call&)> responder) {
+    State().boolResponder = std::move(responder);
 }
 
 void AndroidBridge::SendMessage(std::string_view objectName, std::string_view method,
@@ -96,6 +127,7 @@ int AndroidBridge::DeliverPending() {
 void AndroidBridge::Reset() {
     State().calls.clear();
     State().responder = nullptr;
+    State().boolResponder = nullptr;
     std::lock_guard lock(State().mutex);
     State().inbox.clear();
 }
