@@ -7,6 +7,7 @@
 #include "board/FallTargets.h"
 #include "board/LevelData.h"
 #include "board/items/CombineItemBase.h"
+#include "support/LogCapture.h"
 
 namespace boardtest {
 namespace {
@@ -110,13 +111,8 @@ protected:
         }
         return true;
     }
-    static int Warnings(std::string_view fragment) {
-        int n = 0;
-        for (const auto& e : engine::Log::Entries()) {
-            if (e.level == engine::LogLevel::Warning && e.text.find(fragment) != std::string::npos)
-                ++n;
-        }
-        return n;
+    static std::size_t Warnings(std::string_view fragment) {
+        return testsupport::LogCapture::CountContaining(engine::LogLevel::Warning, fragment);
     }
 
     std::unique_ptr<LevelData_Load> levelData;
@@ -438,7 +434,7 @@ TEST_P(HopelessBoardTest, NoColourTwiceIsGivenUpAtOnceWithOneWarning) {
     for (Cell* cell : board->GetAllCellList())
         after.push_back(IdAt(cell->X, cell->Y));
     EXPECT_EQ(after, before) << "nothing was dealt";
-    EXPECT_EQ(Warnings("ReOrder"), 1);
+    EXPECT_EQ(Warnings("ReOrder"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -467,14 +463,14 @@ TEST_F(FallTest, AnArrangementThatNeverGivesAMoveIsTriedABoundedNumberOfTimes) {
     };
 
     EXPECT_EQ(reshufflesOver(120), FallManager::kReOrderTriesPerBoard);
-    EXPECT_EQ(Warnings("ReOrder"), 1);
+    EXPECT_EQ(Warnings("ReOrder"), 1u);
     EXPECT_EQ(CountOf(ItemType::NormalColorCube), 32);
 
     // A change of the board earns it another round of tries.
     At(1, 0)->Item()->ReOrderDestory();
     PutChar(1, 0, 'o');
     EXPECT_EQ(reshufflesOver(120), FallManager::kReOrderTriesPerBoard);
-    EXPECT_EQ(Warnings("ReOrder"), 2);
+    EXPECT_EQ(Warnings("ReOrder"), 2u);
 }
 
 // ---- rises -----------------------------------------------------------------

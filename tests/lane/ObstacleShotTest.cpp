@@ -17,6 +17,7 @@
 #include "lane/MilkCartonBullet.h"
 #include "lane/PopItemPanelBullet.h"
 #include "lane/RollingLogBullet.h"
+#include "support/LogCapture.h"
 
 namespace lanetest {
 namespace {
@@ -65,11 +66,9 @@ protected:
         return a;
     }
 
-    int LinesLike(const std::string& text) const {
-        int n = 0;
-        for (const auto& e : engine::Log::Entries())
-            n += e.text == text ? 1 : 0;
-        return n;
+    // Info lines that read exactly `text`.
+    static std::size_t LinesLike(const std::string& text) {
+        return testsupport::LogCapture::CountLines(engine::LogLevel::Info, text);
     }
 };
 
@@ -82,7 +81,7 @@ TEST_F(ObstacleShotTest, DandelionSeedsPinOneFreeAttackerEachAndTheRestVanish) {
     Item* lone = PutObstacle(3, 3, ItemType::Dandelion);
     lone->TryExecute();
     for (int i = 0; i < DandelionItem::kSeeds; ++i)
-        EXPECT_EQ(LinesLike("i: " + std::to_string(i)), 1) << i;
+        EXPECT_EQ(LinesLike("i: " + std::to_string(i)), 1u) << i;
     EXPECT_EQ(InFlight("Dandelion"), 0);
     EXPECT_FALSE(first->isDandelionTarget);
     EXPECT_EQ(gm->obstacleCounts[ItemType::Dandelion], 1);
@@ -124,7 +123,7 @@ TEST_F(ObstacleShotTest, APopPanelPopsOnlyWithTheCubeOnItAndSlowsAnAttacker) {
     Seconds(1.5);
     EXPECT_EQ(InFlight("Pop"), 0);
     EXPECT_TRUE(Slowed(target));
-    EXPECT_EQ(LinesLike("4444444444"), 1);
+    EXPECT_EQ(LinesLike("4444444444"), 1u);
 }
 
 TEST_F(ObstacleShotTest, ABasketThrowsANetOnEveryHitAndAHeldAttackerIsBlownAwayWithoutALife) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -74,6 +76,19 @@ Look Classify(Rgba p) {
     return best <= 60 ? look : Look::Other;
 }
 
+// The board frame's rectangle on the screen, as its two corners.
+struct ScreenRect {
+    engine::Vector3 a, b;
+};
+std::optional<ScreenRect> FrameOnScreen() {
+    for (const auto& it : engine::DrawList::Current().items()) {
+        if (it.resource != "Textures/Board/BoardFrame") continue;
+        return ScreenRect{it.screen.MultiplyPoint({it.rect.x, it.rect.y, 0}),
+                          it.screen.MultiplyPoint({it.rect.xMax(), it.rect.yMax(), 0})};
+    }
+    return std::nullopt;
+}
+
 TEST_F(LevelRenderTest, LevelOneShowsACubeOnEveryCellInsideTheFrame) {
     app::Options o;
     o.level = 1;
@@ -101,15 +116,10 @@ TEST_F(LevelRenderTest, LevelOneShowsACubeOnEveryCellInsideTheFrame) {
     ASSERT_NE(board, nullptr);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-    const engine::DrawItem* frame = nullptr;
-    for (const auto& it : engine::DrawList::Current().items()) {
-        if (it.resource == "Textures/Board/BoardFrame") frame = &it;
-    }
-    ASSERT_NE(frame, nullptr) << "the board frame is not drawn";
-    // The frame's rectangle on the screen.
-    const engine::Vector3 a = frame->screen.MultiplyPoint({frame->rect.x, frame->rect.y, 0});
-    const engine::Vector3 b =
-        frame->screen.MultiplyPoint({frame->rect.xMax(), frame->rect.yMax(), 0});
+    const std::optional<ScreenRect> frame = FrameOnScreen();
+    ASSERT_TRUE(frame) << "the board frame is not drawn";
+    const engine::Vector3 a = frame->a;
+    const engine::Vector3 b = frame->b;
 
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -126,6 +136,49 @@ TEST_F(LevelRenderTest, LevelOneShowsACubeOnEveryCellInsideTheFrame) {
                                                << row << " shows " << platformtest::Describe(p);
         }
     }
+}
+
+// The grid sits in the middle of its frame, as much room below the bottom row as
+// above the top row and beside the side columns.
+TEST_F(LevelRenderTest, TheGridIsCentredInItsFrame) {
+    app::Options o;
+    o.level = 1;
+    o.frames = 30;
+    o.seed = 3;
+    o.guide = false;
+    o.dataDir = dataDir_.string();
+    std::vector<std::uint8_t> px;
+    std::ostringstream err;
+    ASSERT_TRUE(app::RenderOffscreen(o, px, err)) << err.str();
+
+    GameMgr* mgr = GameMgr::getInst();
+    ASSERT_TRUE(mgr && mgr->level.get() && mgr->level->board.get());
+    Board* board = mgr->level->board.get();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const std::optional<ScreenRect> frame = FrameOnScreen();
+    ASSERT_TRUE(frame) << "the board frame is not drawn";
+
+    auto onScreen = [&](int x, int y) {
+        Cell* cell = board->CellAt(x, y);
+        EXPECT_NE(cell, nullptr) << x << "," << y;
+        return cell ? camera->WorldToScreenPoint(cell->transform()->position())
+                    : engine::Vector3{};
+    };
+    const engine::Vector3 first = onScreen(0, 0);
+    const engine::Vector3 last = onScreen(7, 7);
+    const float pitch = onScreen(1, 0).x - first.x;
+    ASSERT_GT(pitch, 10.0f) << "the cells are not laid out";
+    // The frame is a little larger than the grid on every side.
+    EXPECT_LT(std::max(frame->a.x, frame->b.x) - std::min(frame->a.x, frame->b.x),
+              9.5f * pitch);
+    EXPECT_GT(std::max(frame->a.x, frame->b.x) - std::min(frame->a.x, frame->b.x),
+              8.0f * pitch);
+    // Centred within 1 % of a cell: a frame one tenth of a board unit off (as it sat
+    // before, the bottom row touching it) is several times that.
+    const float tolerance = 0.01f * pitch;
+    EXPECT_NEAR((frame->a.x + frame->b.x) / 2, (first.x + last.x) / 2, tolerance);
+    EXPECT_NEAR((frame->a.y + frame->b.y) / 2, (first.y + last.y) / 2, tolerance);
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ struct LogCapture {
         }
         return n;
     }
+    // Kept lines of `level` that read exactly `text`.
+    static std::size_t CountLines(engine::LogLevel level, std::string_view text) {
+        std::size_t n = 0;
+        for (const auto& e : engine::Log::Entries()) {
+            if (e.level == level && e.text == text) ++n;
+        }
+        return n;
+    }
     static bool Logged(engine::LogLevel level, std::string_view fragment) {
         return CountContaining(level, fragment) > 0;
     }

@@ -83,7 +83,7 @@ level(7, 5, 2, """
     cccccccc
     #cccccc#
 """, waves(16.0, 0.5, [{G: 10}, {G: 8, S_: 3}, {G: 9, S_: 3, PH: 2}]),
-      press=2.5)
+      press=4.0)
 
 
 level(8, 5, 2, """
@@ -96,7 +96,7 @@ level(8, 5, 2, """
     cLccccLc
     cccccccc
 """, waves(16.4, 0.5, [{G: 10, S_: 2}, {G: 9, PH: 3}, {G: 10, S_: 3, SH: 2}]),
-      press=4.0)
+      press=6.5)
 
 
 level(9, 5, 2, """
@@ -122,7 +122,7 @@ level(10, 5, 3, """
     cLccccLc
     cccccccc
 """, waves(17.1, 0.5, [{G: 12, S_: 4}, {G: 9, PH: 3, SH: 3}, {G: 10, S_: 4, OG: 2}]) + [boss(1, 300)],
-      press=4.0)
+      press=4.6)
 
 
 # ---- stage 2: pop panels, steel, sneakers, milk cartons, and all of them together ------
