@@ -191,6 +191,14 @@ bool Resources::HasTemplate(std::string_view path) {
     return State().templates.find(path) != State().templates.end();
 }
 
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    paths.reserve(State().templates.size());
+    for (const auto& [path, tpl] : State().templates)
+        paths.push_back(path);
+    return paths;
+}
+
 const Template* Resources::LoadTemplate(std::string_view path) {
     auto it = State().templates.find(path);
     return it == State().templates.end() ? nullptr : &it->second;

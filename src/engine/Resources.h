@@ -59,6 +59,8 @@ public:
 
     static void RegisterTemplate(std::string path, std::function<void(GameObject& root)> build);
     static bool HasTemplate(std::string_view path);
+    // The paths of every registered template, sorted.
+    static std::vector<std::string> TemplatePaths();
     static const Template* LoadTemplate(std::string_view path);
     static void ClearTemplates();
 };

@@ -269,16 +269,19 @@ void GameMgr::OnStartSceneLoaded() {
 int GameMgr::GetReplayLevel() const {
     EditorLevelMgr* levels = EditorLevelMgr::getInst();
     if (!levels || levels->levelDataDic.empty()) return 1;
-    ResourcesMgr* resources = ResourcesMgr::getInst();
     for (const auto& [number, data] : levels->levelDataDic) {
-        int layout = number;
-        if (resources) {
-            if (std::optional<GuideInfo> guide = resources->getGuideInfo(number))
-                layout = guide->targetLevel;
-        }
-        if (layout < 1 || layout > kLastTutorialLayout) return number;
+        if (!IsTutorialBoard(number)) return number;
     }
     return levels->levelDataDic.begin()->first;
+}
+
+bool GameMgr::IsTutorialBoard(int level) const {
+    int layout = level;
+    if (ResourcesMgr* resources = ResourcesMgr::getInst()) {
+        if (std::optional<GuideInfo> guide = resources->getGuideInfo(level))
+            layout = guide->targetLevel;
+    }
+    return layout >= 1 && layout <= kLastTutorialLayout;
 }
 
 void GameMgr::KeepCurLevelPlayable() {
@@ -303,12 +306,19 @@ bool GameMgr::StartGame(const std::vector<int>& _useProp) {
         return false;
     }
     curLvUseProp.clear();
-    for (int id : _useProp) {
-        if (ReduceProp(id, 1)) {
-            curLvUseProp.push_back(id);
-        } else {
-            engine::Log::Warning("GameMgr: prop " + std::to_string(id) +
-                                 " is not in the bag; it is not taken into the level");
+    // A tutorial board places no props (see Level): the chosen ones stay in the bag.
+    if (IsTutorialBoard(curLevel)) {
+        if (!_useProp.empty())
+            engine::Log::Info("GameMgr: level " + std::to_string(curLevel) +
+                              " is played on a tutorial board; the chosen props stay in the bag");
+    } else {
+        for (int id : _useProp) {
+            if (ReduceProp(id, 1)) {
+                curLvUseProp.push_back(id);
+            } else {
+                engine::Log::Warning("GameMgr: prop " + std::to_string(id) +
+                                     " is not in the bag; it is not taken into the level");
+            }
         }
     }
     engine::Time::timeScale = 1;

@@ -80,8 +80,8 @@ public:
     // True when a level may start now: energy left, or a running energy boost.
     bool CanStartLevel();
     // Starts level curLevel with the chosen props. Only props taken from the bag are
-    // used (others are logged and dropped). False, with nothing spent, when curLevel
-    // has no level data.
+    // used (others are logged and dropped); on a tutorial board none is taken. False,
+    // with nothing spent, when curLevel has no level data.
     bool StartGame(const std::vector<int>& _useProp);
     void Win();
     void openRevive();
@@ -92,6 +92,9 @@ public:
     // The level play goes on with after the last authored level: the first level not
     // played on a tutorial board (the first level when every one is).
     int GetReplayLevel() const;
+    // True when `level` is played on one of the tutorial layouts (1 to 6), where the
+    // board places no props.
+    bool IsTutorialBoard(int level) const;
 
     // ---- energy ----
 

@@ -42,7 +42,13 @@ std::string LanguageMgr::getLanguageTxt(int id) {
     }
     if (!data) return {};
     const LanguageInfo* info = data->getConfigByID(id);
-    if (!info) return {};
+    if (!info) {
+        // Text ids start at 1: 0 is a record's "no text".
+        if (id != 0 && missingTextIds.insert(id).second)
+            engine::Log::Warning("getLanguageTxt: the language table has no text " +
+                                 std::to_string(id));
+        return {};
+    }
     if (languageId < 0 || languageId >= static_cast<int>(info->languageLst.size())) {
         // Before the language is chosen there is nothing to show yet.
         if (languageId >= 0) {

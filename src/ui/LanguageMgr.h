@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/Application.h"
@@ -39,12 +40,14 @@ public:
     std::map<engine::SystemLanguage, int> languageNameValue;
     // The language table of the configuration asset (owned by the resource manager).
     const LanguageData* data = nullptr;
+    // The text ids asked for that the table does not hold (each logged once).
+    std::set<int> missingTextIds;
 
     void Awake() override;
     void Start() override;
 
     // The text `id` in the current language; empty when the table has no such text
-    // or no translation for the current language.
+    // (noted in missingTextIds) or no translation for the current language.
     std::string getLanguageTxt(int id);
     // Sets the language and announces the switch.
     void setLanguageId(int id);

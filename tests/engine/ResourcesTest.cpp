@@ -134,6 +134,15 @@ TEST_F(ResourcesTest, TemplatesInstantiateWithParentAndWorldPositionStays) {
     EXPECT_EQ(parent->childCount(), 2);
 }
 
+TEST_F(ResourcesTest, TheRegisteredTemplatesAreListedSorted) {
+    Resources::ClearTemplates();
+    EXPECT_TRUE(Resources::TemplatePaths().empty());
+    for (const char* path : {"Prefabs/UI/b", "Prefabs/Bullet/Bullet3", "Prefabs/UI/a"})
+        Resources::RegisterTemplate(path, {});
+    EXPECT_EQ(Resources::TemplatePaths(),
+              (std::vector<std::string>{"Prefabs/Bullet/Bullet3", "Prefabs/UI/a", "Prefabs/UI/b"}));
+}
+
 TEST_F(ResourcesTest, MissingTemplateIsNoneAndLogged) {
     EXPECT_EQ(Instantiate("Prefabs/Nope"), nullptr);
     EXPECT_TRUE(Logged(LogLevel::Error, "Prefabs/Nope"));

@@ -37,6 +37,31 @@ TEST_F(GameTest, StartingALevelSpendsEnergyAndTheChosenPropsAndSetsTheLives) {
     EXPECT_EQ(gm->curlevelEditorData, EditorLevelMgr::getInst()->getLevelData(10));
 }
 
+// A tutorial board places no props, so none leaves the bag: on the first play with
+// the guide and on a replay after it, the first layout and the last.
+TEST_F(GameTest, PropsChosenForATutorialBoardStayInTheBag) {
+    Boot();
+    gm->AddProp(1, 3);
+    gm->AddProp(2, 1);
+    for (const auto& [level, replay] :
+         {std::pair{1, false}, std::pair{6, false}, std::pair{1, true}, std::pair{6, true}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + (replay ? ", replay" : ""));
+        gm->curLevel = level;
+        gm->curGuideFinishLevel.clear();
+        if (replay) gm->curGuideFinishLevel.push_back(level);
+        gm->engryNum = 5;
+        engine::Log::Clear();
+        ASSERT_TRUE(gm->StartGame({1, 2}));
+        EXPECT_TRUE(gm->curLvUseProp.empty());
+        EXPECT_EQ(gm->PropCount(1), 3);
+        EXPECT_EQ(gm->PropCount(2), 1);
+        EXPECT_EQ(gm->engryNum, 4);
+        EXPECT_TRUE(gm->isStart);
+        EXPECT_TRUE(Logged("GameMgr: level " + std::to_string(level) +
+                           " is played on a tutorial board; the chosen props stay in the bag"));
+    }
+}
+
 TEST_F(GameTest, ALevelWithoutDataDoesNotStartAndSpendsNothing) {
     Boot();
     gm->AddProp(1, 1);

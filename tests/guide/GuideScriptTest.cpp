@@ -9,11 +9,15 @@
 #include "app/HeadlessRun.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "game/GameMgr.h"
 #include "guide/NoviceGuideMgr.h"
 #include "guide/NoviceGuideView.h"
+#include "ui/UIMgr.h"
+#include "ui/ViewBase.h"
 
 namespace {
 
@@ -232,6 +236,111 @@ TEST_F(GuideEdgeTest, AScriptTapsTheGuidedTargetsThroughTheOverlay) {
     EXPECT_TRUE(engine::Log::Contains("script line 3: card Rocket pressed (1 held)"));
     EXPECT_TRUE(Finished(2));
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The game runs on and can be touched, with no overlay up and no tap awaited.
+void ExpectGameFree(const NoviceGuideMgr& guide) {
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    ASSERT_NE(GameMgr::getInst(), nullptr);
+    EXPECT_TRUE(GameMgr::getInst()->isCanTouch);
+    EXPECT_FALSE(guide.IsStepShown());
+    EXPECT_FALSE(guide.IsWaitingClick());
+    const NoviceGuideView* view = guide.noviceGuideView.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->fingerAnim->activeSelf());
+}
+
+// The player plays the rocket card during the ten seconds before the card step: the
+// step finds no card, lets the game run on, closes the overlay, and the guide is done.
+TEST_F(GuideEdgeTest, ACardStepWithNoMatchingCardLetsTheGameRunAndClosesTheOverlay) {
+    app::Options o = GuideRun(2, FreshDataDir());
+    o.autoplay = false;
+    o.untilEnd = false;
+    o.seconds = 20;
+    o.scriptPath = std::string(CS_TESTS_DIR) + "/guide/level2-card-early.script";
+    app::HeadlessSession session(o);
+    ASSERT_TRUE(session.Start(std::cerr));
+    NoviceGuideMgr* guide = nullptr;
+    RunUntil(session, 60, [&] { return (guide = NoviceGuideMgr::getInst()) != nullptr; });
+    ASSERT_NE(guide, nullptr);
+    // The step ends the guide as it runs: its name is in the log, no longer shown.
+    RunUntil(session, 60 * 20,
+             [] { return engine::Log::Contains("NoviceGuideMgr: LevelGudie_2_3"); });
+    ASSERT_TRUE(engine::Log::Contains("NoviceGuideMgr: LevelGudie_2_3")) << "the card step came";
+    ASSERT_TRUE(engine::Log::Contains("script line 3: card Rocket pressed"));
+    EXPECT_TRUE(engine::Log::Contains("木有卡牌元素拉！！！！Rocket"));
+    ExpectGameFree(*guide);
+    EXPECT_TRUE(Finished(2));
+    EXPECT_EQ(guide->runningGuide, 0);
+    // And it stays so.
+    RunUntil(session, 60, [] { return false; });
+    ExpectGameFree(*guide);
+}
+
+// Steps whose target is not there, on layout 7 (a hole at 3:3 and 4:3, where the first
+// steps of scripts 1 and 2 point): the step is passed over or the guide ends, and the
+// game is never left frozen or untouchable.
+struct MissingTarget {
+    int guide;
+    bool boardLocked;  // as script 6 leaves it from its first step to the life icon's tap
+    const char* step;
+    const char* logged;
+    const char* nextStep;  // the step that follows, or "" when the guide has ended
+};
+
+TEST_F(GuideEdgeTest, AStepWhoseTargetIsMissingLeavesTheGameRunning) {
+    const MissingTarget cases[] = {
+        {1, false, "LevelGuide_1_1", "LevelGuide_1_1 finds no item to tap; skipped",
+         "LevelGuide_1_2"},
+        {2, false, "LevelGuide_2_2", "LevelGuide_2_2 finds no item to tap; skipped",
+         "LevelGudie_2_3"},
+        {6, true, "LevelGuide_6_2", "LevelGuide_6_2 ends: no UI target to tap", ""},
+        {6, false, "LevelGuide_6_3", "NoviceGuideMgr: guide 6 finished", ""},
+    };
+    for (const MissingTarget& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::Engine::Reset();
+        engine::Log::Clear();
+        app::Options o = GuideRun(7, FreshDataDir() + c.step);
+        o.autoplay = false;
+        o.untilEnd = false;
+        o.seconds = 30;
+        app::HeadlessSession session(o);
+        ASSERT_TRUE(session.Start(std::cerr));
+        RunUntil(session, 120, [] { return false; });
+        NoviceGuideMgr* guide = NoviceGuideMgr::getInst();
+        GameMgr* gm = GameMgr::getInst();
+        ASSERT_TRUE(guide && gm);
+        // The script's own state at that step: running, the board locked where script
+        // 6 locks it; for the life icon's step, the icon gone from the HUD.
+        guide->runningGuide = c.guide;
+        gm->isCanTouch = !c.boardLocked;
+        if (c.boardLocked) {
+            UIMgr* ui = UIMgr::getInst();
+            ViewBase* hud = ui ? ui->GamePanel() : nullptr;
+            ASSERT_NE(hud, nullptr);
+            engine::Transform* icon = hud->transform()->Find("bg/up/lifeIcon");
+            ASSERT_NE(icon, nullptr);
+            engine::DestroyImmediate(icon->gameObject());
+        }
+        ASSERT_TRUE(guide->RunStep(c.step));
+        EXPECT_TRUE(engine::Log::Contains(c.logged));
+        ExpectGameFree(*guide);
+        if (*c.nextStep) {
+            const std::string next = std::string("NoviceGuideMgr: ") + c.nextStep;
+            RunUntil(session, 60 * 15, [&] { return engine::Log::Contains(next); });
+            EXPECT_TRUE(engine::Log::Contains(next)) << "the guide moved on";
+        } else {
+            EXPECT_EQ(guide->runningGuide, 0);
+            EXPECT_TRUE(guide->curStepName.empty());
+            RunUntil(session, 60, [] { return false; });
+            ExpectGameFree(*guide);
+        }
+    }
 }
 
 }  // namespace

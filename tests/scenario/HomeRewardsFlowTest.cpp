@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -33,6 +35,10 @@ protected:
         engine::Log::SetEcho(false);
         engine::Engine::Reset();
         engine::Log::Clear();
+        // The fresh save takes the device's language: Chinese here, whatever the
+        // machine's, so the switch to English is a change.
+        if (const char* language = std::getenv("LANGUAGE")) savedLanguage_ = language;
+        ::setenv("LANGUAGE", "zh_CN", 1);
         options.headless = true;
         options.guide = false;
         options.autoplay = true;
@@ -51,6 +57,11 @@ protected:
         engine::DrawListBuilder::SetEnabled(false);
     }
     void TearDown() override {
+        if (savedLanguage_) {
+            ::setenv("LANGUAGE", savedLanguage_->c_str(), 1);
+        } else {
+            ::unsetenv("LANGUAGE");
+        }
         engine::DrawListBuilder::SetEnabled(drawing_);
         engine::Engine::Reset();
         engine::Log::SetEcho(true);
@@ -61,6 +72,7 @@ protected:
 
 private:
     bool drawing_ = true;
+    std::optional<std::string> savedLanguage_;
 };
 
 const ordered_json* Activity(const ordered_json& dump, ActivityType type) {
@@ -212,6 +224,7 @@ TEST_F(HomeRewardsFlowTest, TenWinsClaimTheirRewardsThenTheShopAndTheLanguageSwi
     EXPECT_FALSE(Shows(step["bought"], "UILT_Popout/buyPopups"));
 
     // The language: English, then Chinese again, from the settings' list.
+    EXPECT_EQ(step["shop"]["GameMgr"]["languageId"], 0);
     EXPECT_TRUE(Shows(step["english"], "UILT_Popout/settingPopups"));
     EXPECT_EQ(step["english"]["GameMgr"]["languageId"], 1);
     EXPECT_EQ(step["chinese"]["GameMgr"]["languageId"], 0);

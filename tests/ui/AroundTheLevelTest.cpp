@@ -91,6 +91,9 @@ protected:
 };
 
 TEST_F(AroundTheLevelTest, TheLevelPopupListsTheWavesAndPicksPropsOnlyFromTheBag) {
+    // The first level whose board places props (a tutorial board places none).
+    game->curLevel = 7;
+    game->curlevelEditorData = EditorLevelMgr::getInst()->getLevelData(7);
     game->propDic[1] = PropItemInfo{1, 2};
     game->propDic[2] = PropItemInfo{2, 1};
     ::StartPopups* popup = ui->OpenStartPopUps();

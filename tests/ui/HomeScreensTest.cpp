@@ -23,7 +23,9 @@
 #include "ui/RewardedAd.h"
 #include "ui/SettingPopups.h"
 #include "ui/ShopPanel.h"
+#include "ui/SkillCardBtnItem.h"
 #include "ui/StartPanel.h"
+#include "ui/StartPopups.h"
 #include "ui/UiParts.h"
 
 namespace uitest {
@@ -71,6 +73,13 @@ protected:
         ASSERT_NE(button, nullptr);
         button->onClick.Invoke();
         Step();
+    }
+    BuyPopus* FindBuyPopup() {
+        for (engine::Transform* t : Layer(UILayers::UILT_Popout)->transform()->children()) {
+            auto* popup = t->gameObject()->GetComponent<BuyPopus>();
+            if (popup && !t->gameObject()->IsDestroying()) return popup;
+        }
+        return nullptr;
     }
 
     GameMgr* game = nullptr;
@@ -165,24 +174,56 @@ TEST_F(HomeScreensTest, ALanguageSwitchRefillsTheOpenShopAtOnce) {
     EXPECT_EQ(shop->engryCdTxt->text, "已满");
 }
 
+// What the level popup's prop button shows: "+" while the bag holds none, else the count.
+std::string ButtonShows(const SkillCardBtnItem& item) {
+    const bool plus = item.StateImg->gameObject()->activeSelf() &&
+                      item.StateImg->sprite == std::string(item.img_Plus);
+    const bool count = item.SkillNumTxt->gameObject()->activeSelf();
+    if (plus == count) return "plus and count both " + std::string(plus ? "shown" : "hidden");
+    return plus ? "+" : item.SkillNumTxt->text;
+}
+
+// The first buy from the level popup's plus button, the second from the shop opened
+// over the popup: the bag holds 3, then 6, and the rocket button says so.
 TEST_F(HomeScreensTest, BuyingRocketsTwiceGivesThreeThenSix) {
     game->gold = 1000;
     const int price = BuyPopus::GoldPrice(1);
     ASSERT_GT(price, 0);
-    BuyPopus* popup = OpenBuy(1);
-    ASSERT_NE(popup, nullptr);
+    ui->OpenStartPanel();
+    ::StartPopups* levelPopup = ui->OpenStartPopUps();
+    Step();
+    ASSERT_NE(levelPopup, nullptr);
+    ASSERT_FALSE(levelPopup->SkillList.empty());
+    SkillCardBtnItem* rocket = levelPopup->SkillList[0].get();
+    ASSERT_EQ(rocket->propID, 1);
+    EXPECT_EQ(ButtonShows(*rocket), "+");
+    Click(rocket->selfBtn.get());
+    BuyPopus* popup = FindBuyPopup();
+    ASSERT_NE(popup, nullptr) << "the plus button opens the buy popup";
     EXPECT_EQ(popup->numTxt->text, "×3");
     EXPECT_EQ(popup->goldTxt->text, std::to_string(price));
     Click(popup->goldBtn.get());
     EXPECT_EQ(game->PropCount(1), 3);
     EXPECT_EQ(game->gold, 1000 - price);
-    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 0);
-    popup = OpenBuy(1);
+    EXPECT_EQ(FindBuyPopup(), nullptr);
+    EXPECT_EQ(ButtonShows(*rocket), "3");
+    EXPECT_TRUE(levelPopup->useProp.empty()) << "buying does not pick the prop";
+
+    ShopPanel* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->propTiles[0].propId, 1);
+    Click(shop->propTiles[0].btn.get());
+    popup = FindBuyPopup();
+    ASSERT_NE(popup, nullptr);
     adResult = RewardedAdResult::Reward;
     const int adsLeft = game->curTodayAdBuyPropsTime;
     Click(popup->adBtn.get());
     EXPECT_EQ(game->PropCount(1), 6);
     EXPECT_EQ(game->curTodayAdBuyPropsTime, adsLeft - 1);
+    Click(shop->closeBtn.get());
+    ASSERT_EQ(ui->StartPopups(), levelPopup);
+    ASSERT_TRUE(levelPopup->gameObject()->activeSelf());
+    EXPECT_EQ(ButtonShows(*rocket), "6");
 }
 
 TEST_F(HomeScreensTest, ShortOfGoldTheBuyPopupStaysAndGivesNothing) {

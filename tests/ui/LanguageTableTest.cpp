@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "board/EditorLevelMgr.h"
 #include "config/LanguageInfo.h"
 #include "config/ResourcesMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "game/GameMgr.h"
+#include "game/PlayerprefsMg.h"
 #include "ui/ActivityPanel.h"
 #include "ui/ActivityPopups.h"
 #include "ui/BuyPopus.h"
@@ -39,29 +42,50 @@ const std::vector<int> kScreenTextIds = {
     // The level popup's titles.
     13, 15};
 
-// Every UI template the game registers.
-const std::vector<const char*> kTemplates = {GameConst::PATH_UI_StartPanel,
-                                             GameConst::PATH_UI_Loading,
-                                             GameConst::PATH_UI_GamePanel,
-                                             GameConst::PATH_UI_ShopPanel,
-                                             GameConst::PATH_UI_BuyPopups,
-                                             GameConst::PATH_UI_SettingPopups,
-                                             GameConst::PATH_UI_ActivityPopups,
-                                             GameConst::PATH_UI_ActivityGetPopups,
-                                             GameConst::PATH_UI_ActivityAwardPropItem,
-                                             GameConst::PATH_UI_BuffPropShowItem};
-
 // Closing punctuation a Chinese line must not start with.
 const std::vector<std::string> kClosing = {"，", "。", "！", "？", "、", "：", "；", "）", "》",
                                            "」", "』", "”",  "…",  ",",  ".",  "!",  "?"};
 
-class LanguageTableTest : public UiFixture {};
+// With the levels and a game manager on a fresh save, so the screens fill their texts
+// as in the game.
+class LanguageTableTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto* levels = engine::GameObject::Create("EditorLevelMgr");
+        levels->AddComponent<EditorLevelMgr>();
+        engine::DontDestroyOnLoad(levels);
+        auto* gmObject = engine::GameObject::Create("GameMgr");
+        GameMgr* game = gmObject->AddComponent<GameMgr>();
+        engine::DontDestroyOnLoad(gmObject);
+        game->InitActivityInfo();
+        Step();
+    }
+    void TearDown() override {
+        PlayerprefsMg::Clear();
+        UiFixture::TearDown();
+    }
+};
 
-// Walks every text id used by a screen, a template's localiser or a table, and
-// fails on a missing or empty translation in either language.
-TEST_F(LanguageTableTest, EveryTextInUseHasAChineseAndAnEnglishTranslation) {
+// Every text record of the configuration asset has both translations (and a Chinese
+// one that does not start with closing punctuation); every text id the screens name,
+// the tables use, or any registered template with texts asks for (by its localisers
+// or its code, shown in both languages) has a record.
+TEST_F(LanguageTableTest, EveryTextHasAChineseAndAnEnglishTranslation) {
     ResourcesMgr* res = ResourcesMgr::getInst();
     ASSERT_NE(res, nullptr);
+    const LanguageData* table = res->GetLanguageData();
+    ASSERT_NE(table, nullptr);
+    ASSERT_FALSE(table->languageAllData.empty());
+    for (const LanguageInfo& info : table->languageAllData) {
+        ASSERT_GE(info.languageLst.size(), 2u) << "text " << info.Id;
+        const std::string& cn = info.languageLst[kChinese];
+        EXPECT_FALSE(cn.empty()) << "text " << info.Id << " has no Chinese";
+        EXPECT_FALSE(info.languageLst[kEnglish].empty()) << "text " << info.Id << " has no English";
+        for (const std::string& mark : kClosing)
+            EXPECT_NE(cn.rfind(mark, 0), 0u) << "text " << info.Id << " starts with " << mark;
+    }
+
     std::set<int> ids(kScreenTextIds.begin(), kScreenTextIds.end());
     for (const auto& record : res->getActivityExcelProps()) {
         ids.insert(record.titleNameId);
@@ -71,39 +95,50 @@ TEST_F(LanguageTableTest, EveryTextInUseHasAChineseAndAnEnglishTranslation) {
         ids.insert(prop.nameId);
     for (const auto& guide : res->getGuideInfoLst())
         ids.insert(guide.dialogMsgIdList.begin(), guide.dialogMsgIdList.end());
-    std::size_t localised = 0;
+    // Every template that holds texts, opened and shown in both languages: the texts
+    // its localisers and its code fill are all looked up.
     std::set<int> pictureIds;
-    for (const char* path : kTemplates) {
-        engine::GameObject* go = res->getUI(path, Layer(UILayers::UILT_Popout)->transform(), false);
+    std::set<std::string> walked;
+    for (const std::string& path : engine::Resources::TemplatePaths()) {
+        const engine::Template* tpl = engine::Resources::LoadTemplate(path);
+        ASSERT_NE(tpl, nullptr) << path;
+        engine::GameObject* go =
+            engine::Instantiate(*tpl, Layer(UILayers::UILT_Popout)->transform(), false);
         ASSERT_NE(go, nullptr) << path;
+        if (go->GetComponentsInChildren<engine::Text>(true).empty()) {
+            engine::Destroy(go);
+            Step();
+            continue;
+        }
+        walked.insert(path);
         for (LanguageTxt* txt : go->GetComponentsInChildren<LanguageTxt>(true)) {
-            for (const auto& info : txt->languageInfos) {
+            for (const auto& info : txt->languageInfos)
                 ids.insert(info.keyID);
-                ++localised;
-            }
         }
         for (LanguageImage* img : go->GetComponentsInChildren<LanguageImage>(true)) {
             for (const auto& info : img->languageInfos)
                 pictureIds.insert(info.keyID);
         }
+        Step();
+        for (int lang : {kChinese, kEnglish}) {
+            language->setLanguageId(lang);
+            Step();
+        }
         engine::Destroy(go);
+        Step();
     }
-    EXPECT_GT(localised, 0u);          // the walk reached the templates' captions
-    EXPECT_FALSE(pictureIds.empty());  // and their pictures
+    for (const char* screen : {GameConst::PATH_UI_StartPanel, GameConst::PATH_UI_StartPopups,
+                               GameConst::PATH_UI_GamePanel, GameConst::PATH_UI_ShopPanel,
+                               GameConst::PATH_UI_SettingPopups, GameConst::PATH_UI_WinPopups,
+                               GameConst::PATH_UI_ActivityPopups, GameConst::PATH_UI_GuideView})
+        EXPECT_EQ(walked.count(std::string("Prefabs/UI/") + screen), 1u) << screen;
+    EXPECT_FALSE(pictureIds.empty());
     ids.insert(pictureIds.begin(), pictureIds.end());
+    for (int id : language->missingTextIds)
+        ADD_FAILURE() << "a template asks for text " << id << ", which the table lacks";
 
-    const LanguageData* table = res->GetLanguageData();
-    ASSERT_NE(table, nullptr);
-    for (int id : ids) {
-        const LanguageInfo* info = table->getConfigByID(id);
-        ASSERT_NE(info, nullptr) << "text " << id << " is missing";
-        ASSERT_GE(info->languageLst.size(), 2u) << "text " << id;
-        const std::string& cn = info->languageLst[kChinese];
-        EXPECT_FALSE(cn.empty()) << "text " << id << " has no Chinese";
-        EXPECT_FALSE(info->languageLst[kEnglish].empty()) << "text " << id << " has no English";
-        for (const std::string& mark : kClosing)
-            EXPECT_NE(cn.rfind(mark, 0), 0u) << "text " << id << " starts with " << mark;
-    }
+    for (int id : ids)
+        EXPECT_NE(table->getConfigByID(id), nullptr) << "text " << id << " is missing";
     // A picture's texts name sprites the resources hold, in both languages.
     for (int id : pictureIds) {
         const LanguageInfo* info = table->getConfigByID(id);
