@@ -594,12 +594,15 @@ void LevelEditorView::Tell(const LevelEditModel::Outcome& outcome) {
 void LevelEditorView::PaintAt(int x, int y) {
     LevelEditorMap::Session* s = CurrentSession();
     if (!s) return;
+    LevelEditorMap::Took(
+        {LevelEditorMap::Step::Kind::Paint, x, y, LevelEditModel::NameOf(s->brush)});
     Tell(s->model->Paint(x, y, s->brush));
 }
 
 void LevelEditorView::EraseAt(int x, int y) {
     LevelEditorMap::Session* s = CurrentSession();
     if (!s) return;
+    LevelEditorMap::Took({LevelEditorMap::Step::Kind::Erase, x, y, {}});
     Tell(s->model->Erase(x, y));
 }
 
@@ -611,6 +614,8 @@ void LevelEditorView::Update() {
     const bool shift = engine::Input::GetKey(engine::KeyCode::LeftShift) ||
                        engine::Input::GetKey(engine::KeyCode::RightShift);
     if (ctrl && engine::Input::GetKeyDown(engine::KeyCode::Z)) {
+        LevelEditorMap::Took(
+            {shift ? LevelEditorMap::Step::Kind::Redo : LevelEditorMap::Step::Kind::Undo, 0, 0, {}});
         if (shift) {
             Tell(s->model->Redo() ? LevelEditModel::Outcome{true, {}, {}}
                                   : LevelEditModel::Outcome{false, "nothing to redo", {}});
@@ -619,6 +624,7 @@ void LevelEditorView::Update() {
                                   : LevelEditModel::Outcome{false, "nothing to undo", {}});
         }
     } else if (ctrl && engine::Input::GetKeyDown(engine::KeyCode::Y)) {
+        LevelEditorMap::Took({LevelEditorMap::Step::Kind::Redo, 0, 0, {}});
         Tell(s->model->Redo() ? LevelEditModel::Outcome{true, {}, {}}
                               : LevelEditModel::Outcome{false, "nothing to redo", {}});
     }
