@@ -51,6 +51,7 @@ bool LevelEditorMap::Save(bool confirmed) {
     if (!problems.empty() && !confirm) {
         s->problems = std::move(problems);
         s->problemsOfFile = false;
+        s->problemsHidden = false;
         s->problemCells.clear();
         for (const LevelProblem& p : s->problems)
             s->problemCells.push_back(model.CellOfProblem(p));

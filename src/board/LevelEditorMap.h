@@ -44,6 +44,8 @@ public:
         std::vector<LevelProblem> problems;
         std::vector<std::optional<std::pair<int, int>>> problemCells;
         bool problemsOfFile = false;
+        // The designer put the list away; a save that lists problems shows it again.
+        bool problemsHidden = false;
         bool awaitingConfirm = false;
         int saves = 0;
         // True while the level is being tried: the scene builds the fight, not the editor.

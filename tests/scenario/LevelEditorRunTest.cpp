@@ -168,6 +168,36 @@ TEST_F(LevelEditorRunTest, ALevelWithoutWavesListsItsProblemAndSavesWhenConfirme
     EXPECT_NE(Read(dir_ / "levels" / "Level2.json"), before);
 }
 
+TEST_F(LevelEditorRunTest, ALevelReadWithoutWavesGetsOneFromThePanelWhileItsProblemsShow) {
+    std::vector<LevelProblem> problems;
+    auto data = LevelJson::FromText(Read(dir_ / "levels" / "Level2.json"), "Level2.json", problems);
+    ASSERT_TRUE(data);
+    data->waveList.clear();
+    std::ofstream(dir_ / "levels" / "Level2.json", std::ios::binary)
+        << LevelJson::ToShippedText(*data);
+    // The problem list is up from the start; the panel's Add takes a press under it,
+    // and once the list is hidden the palette does too.
+    const app::Options o = Editor(2,
+                                  "at 0.1 click EditorCanvas/Side/AddWave\n"
+                                  "at 0.2 click EditorCanvas/Problems/Hide\n"
+                                  "at 0.4 click EditorCanvas/Palette/Bomb\n"
+                                  "at 0.6 click EditorCanvas/Board/Cell0_0\n");
+    app::HeadlessSession session(o);
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    bool listed = false;
+    while (!session.Finished()) {
+        session.StepFrame();
+        const engine::GameObject* box = engine::GameObject::Find("Problems");
+        listed |= box && box->activeInHierarchy();
+    }
+    EXPECT_TRUE(listed) << "the problems of the file were never listed";
+    const nlohmann::json dump = app::BuildStateDump({0, 0});
+    EXPECT_EQ(dump["editor"]["waveCount"], 1);
+    EXPECT_EQ(dump["editor"]["layout"][0]["piece"], "Bomb");
+    EXPECT_FALSE(engine::Log::Contains("nothing pressed")) << dump["log"].dump(1);
+}
+
 TEST_F(LevelEditorRunTest, TryPlaysTheEditedLevelAndComesBackToTheEditorUnchanged) {
     app::Options o = Editor(3,
                             "at 0 paint 3 3 Bomb\n"
