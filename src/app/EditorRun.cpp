@@ -1,7 +1,9 @@
 #include "EditorRun.h"
 #include "HeadlessRun.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,33 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+fs::path ChooseEditorLevelDir(const fs::path& executable, const fs::path& buildDir,
+                              const fs::path& sourceLevels, const fs::path& dataDir,
+                              std::string& why) {
+    std::error_code ec;
+    auto real = [](const fs::path& p) {
+        std::error_code e;
+        const fs::path r = fs::weakly_canonical(p, e);
+        return (e ? p : r).lexically_normal();
+    };
+    bool fromTree = false;
+    if (!executable.empty() && !buildDir.empty()) {
+        const fs::path self = real(executable);
+        fs::path build = real(buildDir);
+        if (build.filename().empty()) build = build.parent_path();  // a trailing slash
+        // The program's path starts with every name of the build folder's.
+        fromTree = std::distance(build.begin(), build.end()) <
+                       std::distance(self.begin(), self.end()) &&
+                   std::equal(build.begin(), build.end(), self.begin());
+    }
+    if (fromTree && fs::is_directory(sourceLevels, ec)) {
+        why = "the game's level folder";
+        return sourceLevels;
+    }
+    why = "the data directory";
+    return dataDir / "levels";
+}
+
 fs::path EditorLevelDir(const Options& options, std::string& why) {
     if (!options.levelDir.empty()) {
         why = "--level-dir";
@@ -30,13 +59,10 @@ fs::path EditorLevelDir(const Options& options, std::string& why) {
     }
     // Run from the source tree, the editor saves straight into the game's levels.
     std::error_code ec;
-    const fs::path source = fs::path(CS_ASSETS_DIR) / "Data" / "LevelData";
-    if (fs::is_directory(source, ec)) {
-        why = "the game's level folder";
-        return source;
-    }
-    why = "the data directory";
-    return engine::Application::persistentDataPath() / "levels";
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ChooseEditorLevelDir(ec ? fs::path() : self, CS_BUILD_DIR,
+                                fs::path(CS_ASSETS_DIR) / "Data" / "LevelData",
+                                engine::Application::persistentDataPath(), why);
 }
 
 namespace {

@@ -14,6 +14,16 @@ namespace app {
 // directory. `why` says which, for the editor's panel and the log.
 std::filesystem::path EditorLevelDir(const Options& options, std::string& why);
 
+// The default of EditorLevelDir: `sourceLevels` when the running program
+// (`executable`) lies under the build folder of that source tree (`buildDir`) and
+// the folder is there, else `dataDir`/levels. An installed or copied program
+// never writes into a source tree.
+std::filesystem::path ChooseEditorLevelDir(const std::filesystem::path& executable,
+                                           const std::filesystem::path& buildDir,
+                                           const std::filesystem::path& sourceLevels,
+                                           const std::filesystem::path& dataDir,
+                                           std::string& why);
+
 // Opens the level editor once the game has started up: level N's layout from the
 // level folder, else the game's own level N, else a new empty layout; then the scene
 // "LevelEditor". False, with the reason on `err`, when it cannot.

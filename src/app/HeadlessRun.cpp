@@ -17,6 +17,7 @@
 #include "board/Cell.h"
 #include "board/EditorLevelMgr.h"
 #include "board/Level.h"
+#include "board/LevelEditorMap.h"
 #include "config/GameDataUtils.h"
 #include "config/ResourcesMgr.h"
 #include "engine/Application.h"
@@ -244,13 +245,6 @@ HeadlessSession::HeadlessSession(const Options& options)
 bool HeadlessSession::Start(std::ostream& err) {
     if (!options_.scriptPath.empty() && !LoadScript(options_.scriptPath, script_, err))
         return false;
-    if (!options_.recordPath.empty()) {
-        std::string error;
-        if (!recorder_.Open(options_.recordPath, options_, error)) {
-            err << error << "\n";
-            return false;
-        }
-    }
     // The editor's lines belong to editor runs, the player's taps and cards to plays;
     // dump lines need a dump to be written beside.
     bool misplaced = false;
@@ -274,9 +268,43 @@ bool HeadlessSession::Start(std::ostream& err) {
     }
     if (misplaced) return false;
     if (!Boot(options_, err)) return false;
+    // Opened once the data directory is known: an editor's header names its level folder.
+    if (!options_.recordPath.empty()) {
+        std::string error;
+        if (!recorder_.Open(options_.recordPath, options_, error)) {
+            err << error << "\n";
+            return false;
+        }
+    }
     if (options_.editorLevel > 0) {
         framesRun_ += headless_.RunFrames(1);  // the managers wake and start
         if (!OpenEditor(options_, err)) return false;
+        // The steps taken on the editor's board and with its keys, as its script lines.
+        LevelEditorMap::Session* editor = LevelEditorMap::session();
+        if (editor && recorder_.open()) {
+            editor->onStep = [this](const LevelEditorMap::Step& step) {
+                ScriptAction a;
+                a.at = ScriptSeconds();
+                a.x = step.x;
+                a.y = step.y;
+                a.path = step.piece;
+                switch (step.kind) {
+                    case LevelEditorMap::Step::Kind::Paint:
+                        a.kind = ScriptAction::Kind::Paint;
+                        break;
+                    case LevelEditorMap::Step::Kind::Erase:
+                        a.kind = ScriptAction::Kind::Erase;
+                        break;
+                    case LevelEditorMap::Step::Kind::Undo:
+                        a.kind = ScriptAction::Kind::Undo;
+                        break;
+                    case LevelEditorMap::Step::Kind::Redo:
+                        a.kind = ScriptAction::Kind::Redo;
+                        break;
+                }
+                recorder_.Write(a);
+            };
+        }
     }
     if (options_.level > 0) {
         framesRun_ += headless_.RunFrames(1);  // the managers wake and start
@@ -304,9 +332,11 @@ double HeadlessSession::levelSeconds() const {
 
 bool HeadlessSession::Finished() const {
     if (engine::Engine::Get().quitRequested()) return true;
-    // An editor run without a stop ends once its script has been carried out.
+    // An editor run without a stop ends once its script has been carried out (and its
+    // last press has been lifted, so a last click takes effect).
     if (options_.editorLevel > 0 && options_.frames < 0)
-        return framesRun_ > 0 && nextAction_ >= script_.size() && due_.empty();
+        return framesRun_ > 0 && nextAction_ >= script_.size() && due_.empty() &&
+               !finger_->down();
     if (options_.frames >= 0) return framesInLevel_ >= options_.frames;
     const bool stuck = nextAction_ >= script_.size() && due_.empty() &&
                        standingStill_ >= kLongestStandstillSeconds;
@@ -392,7 +422,9 @@ void HeadlessSession::FeedInput() {
             } else if (!(pressed = finger_->Press(a.x, a.y))) {
                 engine::Log::Warning("script line " + std::to_string(a.line) + ": no board to tap");
             }
-            if (pressed) {
+            // A press on the editor's board is written as the step it took (a paint).
+            if (pressed && !(a.kind == ScriptAction::Kind::Click && PlayRecorder::IsEditorCell(
+                                                                        FindControl(a.path)))) {
                 ScriptAction done = a;
                 done.at = elapsed;
                 recorder_.Write(done);
@@ -503,7 +535,10 @@ engine::GameObject* FindControl(const std::string& path) {
     return nullptr;
 }
 
-HeadlessSession::~HeadlessSession() = default;
+HeadlessSession::~HeadlessSession() {
+    // The editor's session outlives this one: it no longer reports here.
+    if (LevelEditorMap::Session* editor = LevelEditorMap::session()) editor->onStep = nullptr;
+}
 
 std::string StepDumpPath(const std::string& dumpPath, const std::string& name) {
     std::filesystem::path path(dumpPath);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "EditorRun.h"
 #include "board/Cell.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/Physics2D.h"
 #include "engine/PointerEventData.h"
 #include "engine/Transform.h"
+#include "scenes/LevelEditorView.h"
 #include "ui/SkillCardItem.h"
 
 namespace app {
@@ -35,10 +37,20 @@ PlayRecorder::~PlayRecorder() {
 
 std::string PlayRecorder::Header(const Options& o, const std::string& path) {
     std::string h = "# Cube Siege play recorded with --record\n";
-    h += o.level > 0 ? "# level " + std::to_string(o.level) + "\n"
-                     : std::string(
-                           "# level none (played from the start screen; times are real "
-                           "seconds since the start)\n");
+    std::string why;
+    const std::string levelDir =
+        o.editorLevel > 0 ? EditorLevelDir(o, why).string() : std::string();
+    if (o.editorLevel > 0) {
+        h += "# level " + std::to_string(o.editorLevel) +
+             " in the level editor (--editor; times are real seconds since the start)\n";
+        h += "# level folder " + levelDir + " (" + why +
+             "): replay it with the folder as the run started with it\n";
+    } else {
+        h += o.level > 0 ? "# level " + std::to_string(o.level) + "\n"
+                         : std::string(
+                               "# level none (played from the start screen; times are real "
+                               "seconds since the start)\n");
+    }
     h += "# seed " + std::to_string(o.seed) + "\n";
     h += "# props " + (o.props.empty() ? std::string("none") : PropsText(o.props)) + "\n";
     if (!o.guide) h += "# guide off (--no-guide)\n";
@@ -55,6 +67,8 @@ std::string PlayRecorder::Header(const Options& o, const std::string& path) {
          "fresh):\n";
     std::string command = "#   cubesiege --headless";
     if (o.level > 0) command += " --level " + std::to_string(o.level);
+    if (o.editorLevel > 0)
+        command += " --editor " + std::to_string(o.editorLevel) + " --level-dir " + levelDir;
     command += " --seed " + std::to_string(o.seed);
     if (!o.props.empty()) command += " --props " + PropsText(o.props);
     if (!o.guide) command += " --no-guide";
@@ -71,6 +85,7 @@ bool PlayRecorder::Open(const std::string& path, const Options& options, std::st
     }
     path_ = path;
     untilEnd_ = options.untilEnd;
+    editor_ = options.editorLevel > 0;
     const std::string header = Header(options, path);
     std::fputs(header.c_str(), file_);
     std::fflush(file_);
@@ -153,9 +168,15 @@ std::string PlayRecorder::PathOf(const engine::GameObject* object) {
     return path;
 }
 
+bool PlayRecorder::IsEditorCell(const engine::GameObject* object) {
+    return object && object->GetComponent<EditorCell>();
+}
+
 void PlayRecorder::Point(double at, engine::Vector2 screen) {
     if (!file_) return;
     if (engine::GameObject* hit = engine::EventSystem::Raycast(screen)) {
+        // The editor writes down the step the press takes on its board.
+        if (IsEditorCell(hit)) return;
         if (const SkillCardItem* stack = hit->GetComponentInParent<SkillCardItem>()) {
             Card(at, stack->skillCardType);
             return;
@@ -186,6 +207,14 @@ void PlayRecorder::Point(double at, engine::Vector2 screen) {
 
 void PlayRecorder::Close(double levelSeconds, int levelFrames) {
     if (!file_) return;
+    if (editor_) {
+        Write("# stopped after " + Seconds(levelSeconds) + " seconds, " +
+              std::to_string(levelFrames) +
+              " frames: replay with no stop (an editor run ends after its last line)");
+        std::fclose(file_);
+        file_ = nullptr;
+        return;
+    }
     std::string stop = untilEnd_ ? "--until-end"
                                  : "--frames " + std::to_string(levelFrames) +
                                        " (headless) or --seconds " + Seconds(levelSeconds);

@@ -46,6 +46,9 @@ public:
     static std::string Line(const ScriptAction& action);
     // The header's comment lines, ending with the command that replays the file.
     static std::string Header(const Options& options, const std::string& path);
+    // True for a cell of the editor's board: a press there is written as the step it
+    // takes (paint), not as a click.
+    static bool IsEditorCell(const engine::GameObject* object);
     // The UI path FindControl reads back to this object: from the scene's root.
     static std::string PathOf(const engine::GameObject* object);
 
@@ -55,6 +58,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string path_;
     bool untilEnd_ = false;
+    bool editor_ = false;
 };
 
 }  // namespace app

@@ -30,6 +30,11 @@ void LevelEditorMap::CloseSession() {
     Current().reset();
 }
 
+void LevelEditorMap::Took(const Step& step) {
+    Session* s = session();
+    if (s && s->onStep) s->onStep(step);
+}
+
 LevelEditorMap* LevelEditorMap::Find() {
     engine::GameObject* go = engine::GameObject::Find(kObjectName);
     return go ? go->GetComponent<LevelEditorMap>() : nullptr;
@@ -46,6 +51,7 @@ bool LevelEditorMap::Save(bool confirmed) {
     if (!problems.empty() && !confirm) {
         s->problems = std::move(problems);
         s->problemsOfFile = false;
+        s->problemsHidden = false;
         s->problemCells.clear();
         for (const LevelProblem& p : s->problems)
             s->problemCells.push_back(model.CellOfProblem(p));
@@ -94,6 +100,8 @@ void LevelEditorMap::BeginTry() {
         s->stashed[n] = it == levels->levelDataDic.end() ? nullptr : it->second;
         levels->levelDataDic[n] = data;
     }
+    // The try does not count: the player's progress, energy and level stay as they are.
+    mgr->BeginPlayAside();
     mgr->curLevel = level;
     mgr->isStartGuide = false;
     mgr->curlevelEditorData = data;
@@ -115,7 +123,12 @@ void LevelEditorMap::EndTry() {
         }
     }
     s->stashed.clear();
-    if (GameMgr* mgr = GameMgr::getInst()) mgr->isStart = false;
+    if (GameMgr* mgr = GameMgr::getInst()) {
+        mgr->isStart = false;
+        mgr->EndPlayAside();
+        EditorLevelMgr* levels = EditorLevelMgr::getInst();
+        mgr->curlevelEditorData = levels ? levels->getLevelData(mgr->curLevel) : nullptr;
+    }
     s->trying = false;
     engine::Log::Info("editor: back from the try");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,16 @@ class LevelEditorMap : public engine::Component {
 public:
     static constexpr const char* kObjectName = "[EDITOR]";
 
+    // A step the designer took on the board (a paint or an erase, each cell of a drag
+    // once) or with the keys (undo, redo), named as the editor's script lines name
+    // it. The buttons are not steps: they are pressed as controls.
+    struct Step {
+        enum class Kind { Paint, Erase, Undo, Redo };
+        Kind kind = Kind::Paint;
+        int x = 0, y = 0;
+        std::string piece;  // a paint's kind, by the level asset's name
+    };
+
     struct Session {
         std::unique_ptr<LevelEditModel> model;
         std::filesystem::path levelDir;
@@ -33,18 +44,24 @@ public:
         std::vector<LevelProblem> problems;
         std::vector<std::optional<std::pair<int, int>>> problemCells;
         bool problemsOfFile = false;
+        // The designer put the list away; a save that lists problems shows it again.
+        bool problemsHidden = false;
         bool awaitingConfirm = false;
         int saves = 0;
         // True while the level is being tried: the scene builds the fight, not the editor.
         bool trying = false;
         // The registry's own entries while the edited level stands in for them.
         std::map<int, std::shared_ptr<const LevelEditorData>> stashed;
+        // Told of every step taken in the window (a recording writes them down).
+        std::function<void(const Step&)> onStep;
     };
     // The session of this run, none before the editor opens.
     static Session* session();
     static void OpenSession(std::unique_ptr<LevelEditModel> model, std::filesystem::path dir,
                             std::string why);
     static void CloseSession();
+    // Tells the session's onStep, when there is one.
+    static void Took(const Step& step);
 
     // The map of the active scene, none outside the editor.
     static LevelEditorMap* Find();

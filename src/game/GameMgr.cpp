@@ -15,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "game/ArchiveFields.h"
+#include "game/ArchiveJson.h"
 #include "game/ArchiveMgr.h"
 #include "game/GameScreens.h"
 #include "types/PropType.h"
@@ -48,6 +49,15 @@ struct CopyFields {
         to = from;
     }
 };
+
+// The values a play aside leaves live: energy with its refill clock, and the sound.
+template <class From, class To>
+void CopyLiveFields(const From& from, To& to) {
+    to.engryNum = from.engryNum;
+    to.lastFreeFishTime = from.lastFreeFishTime;
+    to.isMusic = from.isMusic;
+    to.isSound = from.isSound;
+}
 }  // namespace
 
 GameMgr::~GameMgr() {
@@ -174,9 +184,34 @@ void GameMgr::save(Archive& acv) {
         return;
     }
     CopyFields copy;
-    ArchiveManagerFields(copy, *this, acv);
+    if (aside_) {
+        ArchiveManagerFields(copy, *aside_, acv);
+        CopyLiveFields(*this, acv);
+    } else {
+        ArchiveManagerFields(copy, *this, acv);
+    }
     acv.lastOffLineTime = GameDataUtils::getCurDayTotalSeconds();
     acv.languageId = GameScreens::Get().GetLanguageId();
+}
+
+void GameMgr::BeginPlayAside() {
+    if (aside_) return;
+    Archive live;
+    CopyFields copy;
+    ArchiveManagerFields(copy, *this, live);
+    // Through the save file's form, so the activity records put aside are copies.
+    std::string problem;
+    aside_ = ArchiveJson::FromJson(ArchiveJson::ToJson(live), &problem);
+    if (!aside_) engine::Log::Error("GameMgr: the player's values cannot be put aside: " + problem);
+}
+
+void GameMgr::EndPlayAside() {
+    if (!aside_) return;
+    std::unique_ptr<Archive> kept = std::move(aside_);
+    CopyLiveFields(*this, *kept);
+    CopyFields copy;
+    ArchiveManagerFields(copy, *kept, *this);
+    UpdateEngryShow();
 }
 
 void GameMgr::clearSave(bool isAuto) {
@@ -334,7 +369,7 @@ bool GameMgr::StartGame(const std::vector<int>& _useProp) {
     isStart = true;
     levelOutcome = LevelOutcome::Running;
     isCanTouch = true;
-    ReduceEngry(1);
+    if (!aside_) ReduceEngry(1);
     return true;
 }
 

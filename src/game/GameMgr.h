@@ -71,6 +71,14 @@ public:
     // no start scene).
     void GameInit();
     bool HasLoadedSave() const { return saveLoaded_; }
+    // A play that does not count (the editor's try): BeginPlayAside puts the player's
+    // saved values aside, EndPlayAside puts them back, so the progress, the current
+    // level, gold, the bag and the activities are as they were. No energy is spent
+    // meanwhile (energy and its refill clock stay live, as do the sound settings), and
+    // a save written meanwhile holds the values put aside.
+    void BeginPlayAside();
+    void EndPlayAside();
+    bool IsPlayingAside() const { return aside_ != nullptr; }
     // True once the start-up has finished (the start scene is there, the offline
     // energy is credited and the cooldown runs).
     bool IsStartUpDone() const { return startUpDone_; }
@@ -229,6 +237,8 @@ private:
     static constexpr int kLargestCount = 1'000'000'000;
 
     bool saveLoaded_ = false;
+    // The player's values while a play aside runs.
+    std::unique_ptr<Archive> aside_;
     bool startUpDone_ = false;
     engine::CoroutineHandle engryCdLoop_;
     // The pending cooldown, on the manager's own game clock, which (unlike the timer

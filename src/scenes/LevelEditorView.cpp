@@ -84,6 +84,7 @@ constexpr Translation kTexts[] = {
     {"Difficulty", "难度"},
     {"Wave", "波次"},
     {"Add", "添加"},
+    {"Hide", "隐藏"},
     {"Remove", "删除"},
     {"Normal", "普通"},
     {"Boss", "首领"},
@@ -571,11 +572,18 @@ void LevelEditorView::BuildButtons(engine::GameObject& canvas) {
     messageLabel_ =
         Kit::LabelAt("Message", canvas, {0, -827}, {1070, 40}, 26, Kit::kLightText, true);
     Kit::Outline(*messageLabel_);
-    // The problems of a save, over the side panel, with their cells marked on the board.
-    problemBox_ = Kit::Picture("Problems", canvas, Kit::kPanelSprite, {0, 382}, {1060, 318}, true)
+    // The problems of a save, with their cells marked on the board: over the palette,
+    // so the side panel (where a missing wave is added) stays in reach, and hidden
+    // with its button to pick from the palette again.
+    problemBox_ = Kit::Picture("Problems", canvas, Kit::kPanelSprite, {0, 736}, {1060, 290}, true)
                       ->gameObject();
-    problemText_ = Kit::LabelAt("Text", *problemBox_, {0, 0}, {1000, 290}, 30, kProblemRed, true);
+    problemText_ =
+        Kit::LabelAt("Text", *problemBox_, {-95, 0}, {830, 270}, 28, kProblemRed, true);
     problemText_->alignment = engine::TextAnchor::MiddleLeft;
+    SmallButton(*problemBox_, "Hide", Tr("Hide"), {430, 95}, {170, 64}, [this] {
+        if (LevelEditorMap::Session* s = CurrentSession()) s->problemsHidden = true;
+        problemBox_->SetActive(false);
+    });
     problemBox_->SetActive(false);
 }
 
@@ -594,12 +602,15 @@ void LevelEditorView::Tell(const LevelEditModel::Outcome& outcome) {
 void LevelEditorView::PaintAt(int x, int y) {
     LevelEditorMap::Session* s = CurrentSession();
     if (!s) return;
+    LevelEditorMap::Took(
+        {LevelEditorMap::Step::Kind::Paint, x, y, LevelEditModel::NameOf(s->brush)});
     Tell(s->model->Paint(x, y, s->brush));
 }
 
 void LevelEditorView::EraseAt(int x, int y) {
     LevelEditorMap::Session* s = CurrentSession();
     if (!s) return;
+    LevelEditorMap::Took({LevelEditorMap::Step::Kind::Erase, x, y, {}});
     Tell(s->model->Erase(x, y));
 }
 
@@ -611,6 +622,8 @@ void LevelEditorView::Update() {
     const bool shift = engine::Input::GetKey(engine::KeyCode::LeftShift) ||
                        engine::Input::GetKey(engine::KeyCode::RightShift);
     if (ctrl && engine::Input::GetKeyDown(engine::KeyCode::Z)) {
+        LevelEditorMap::Took(
+            {shift ? LevelEditorMap::Step::Kind::Redo : LevelEditorMap::Step::Kind::Undo, 0, 0, {}});
         if (shift) {
             Tell(s->model->Redo() ? LevelEditModel::Outcome{true, {}, {}}
                                   : LevelEditModel::Outcome{false, "nothing to redo", {}});
@@ -619,6 +632,7 @@ void LevelEditorView::Update() {
                                   : LevelEditModel::Outcome{false, "nothing to undo", {}});
         }
     } else if (ctrl && engine::Input::GetKeyDown(engine::KeyCode::Y)) {
+        LevelEditorMap::Took({LevelEditorMap::Step::Kind::Redo, 0, 0, {}});
         Tell(s->model->Redo() ? LevelEditModel::Outcome{true, {}, {}}
                               : LevelEditModel::Outcome{false, "nothing to redo", {}});
     }
@@ -725,7 +739,8 @@ void LevelEditorView::Refresh() {
                                : Kit::kLightText;
 
     // The list of a save's problems (or of the file as read) stays up until a save.
-    const bool showProblems = (s->awaitingConfirm || s->problemsOfFile) && !s->problems.empty();
+    const bool showProblems =
+        (s->awaitingConfirm || s->problemsOfFile) && !s->problems.empty() && !s->problemsHidden;
     problemBox_->SetActive(showProblems);
     if (showProblems) {
         std::string text = s->problemsOfFile

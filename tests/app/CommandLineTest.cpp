@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/EditorRun.h"
 #include "app/HeadlessRun.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -250,4 +251,46 @@ TEST(CommandLineTest, ReadsTheRecordingAndTheEditorAndRefusesTheirMisuse) {
     auto noDir = ParseCommandLine({"--record", "/no/such/folder/p.txt"});
     ASSERT_TRUE(noDir.options);
     EXPECT_NE(app::CheckPaths(*noDir.options).find("--record"), std::string::npos);
+}
+
+TEST(EditorLevelDirTest, TheSourceTreesLevelsOnlyForTheProgramBuiltInThatTree) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("cs_leveldir_" + std::to_string(getpid()));
+    const fs::path tree = root / "src", levels = tree / "assets" / "Data" / "LevelData";
+    fs::create_directories(levels);
+    fs::create_directories(tree / "build" / "src" / "app");
+    fs::create_directories(root / "install" / "bin");
+    const fs::path data = root / "home" / "data";
+    struct Case {
+        fs::path executable;
+        fs::path buildDir;
+        fs::path sourceLevels;
+        fs::path expected;
+        std::string why;
+    };
+    const fs::path inBuild = tree / "build" / "src" / "app" / "cubesiege";
+    for (const Case& c : {
+             Case{inBuild, tree / "build", levels, levels, "the game's level folder"},
+             Case{inBuild, tree / "build/", levels, levels, "the game's level folder"},
+             Case{tree / "build" / "src" / ".." / "cubesiege", tree / "build", levels, levels,
+                  "the game's level folder"},
+             // Installed elsewhere while the tree is still there.
+             Case{root / "install" / "bin" / "cubesiege", tree / "build", levels,
+                  data / "levels", "the data directory"},
+             // A folder whose name only starts like the build folder's.
+             Case{tree / "build-copy" / "cubesiege", tree / "build", levels, data / "levels",
+                  "the data directory"},
+             Case{tree / "cubesiege", tree / "build", levels, data / "levels",
+                  "the data directory"},
+             // Built there, but the tree's level folder is gone.
+             Case{inBuild, tree / "build", tree / "gone", data / "levels", "the data directory"},
+             Case{{}, tree / "build", levels, data / "levels", "the data directory"},
+         }) {
+        std::string why;
+        EXPECT_EQ(app::ChooseEditorLevelDir(c.executable, c.buildDir, c.sourceLevels, data, why),
+                  c.expected)
+            << c.executable;
+        EXPECT_EQ(why, c.why) << c.executable;
+    }
+    fs::remove_all(root);
 }

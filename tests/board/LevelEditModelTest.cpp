@@ -140,10 +140,13 @@ protected:
 };
 
 TEST_F(LevelEditSaveTest, EveryShippedLevelIsSavedFieldForFieldWhenNothingWasPainted) {
-    for (int level = 1; level <= 10; ++level) {
-        SCOPED_TRACE("level " + std::to_string(level));
+    // Every level the game ships: Level1.json, Level2.json, ... as long as they go.
+    int level = 1;
+    for (;; ++level) {
         const fs::path original = fs::path(CS_ASSETS_DIR) / "Data" / "LevelData" /
                                   ("Level" + std::to_string(level) + ".json");
+        if (!fs::exists(original)) break;
+        SCOPED_TRACE("level " + std::to_string(level));
         LevelEditModel m(Shipped(level), level);
         std::string error;
         ASSERT_TRUE(m.Save(dir_, false, error)) << error;
@@ -155,6 +158,7 @@ TEST_F(LevelEditSaveTest, EveryShippedLevelIsSavedFieldForFieldWhenNothingWasPai
         EXPECT_EQ(std::count(savedText.begin(), savedText.end(), '\n'),
                   std::count(originalText.begin(), originalText.end(), '\n'));
     }
+    EXPECT_GT(level, 30) << "the game ships thirty levels";
 }
 
 TEST_F(LevelEditSaveTest, APaintedLevelReadsBackAsPainted) {

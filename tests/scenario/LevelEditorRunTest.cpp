@@ -10,15 +10,20 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/InputScript.h"
 #include "app/StateDump.h"
 #include "board/EditorLevelMgr.h"
 #include "board/LevelEditorMap.h"
 #include "board/LevelJson.h"
 #include "config/GameDataUtils.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "game/ArchiveMgr.h"
+#include "game/GameMgr.h"
 #include "support/TestDir.h"
 
 namespace {
@@ -163,6 +168,36 @@ TEST_F(LevelEditorRunTest, ALevelWithoutWavesListsItsProblemAndSavesWhenConfirme
     EXPECT_NE(Read(dir_ / "levels" / "Level2.json"), before);
 }
 
+TEST_F(LevelEditorRunTest, ALevelReadWithoutWavesGetsOneFromThePanelWhileItsProblemsShow) {
+    std::vector<LevelProblem> problems;
+    auto data = LevelJson::FromText(Read(dir_ / "levels" / "Level2.json"), "Level2.json", problems);
+    ASSERT_TRUE(data);
+    data->waveList.clear();
+    std::ofstream(dir_ / "levels" / "Level2.json", std::ios::binary)
+        << LevelJson::ToShippedText(*data);
+    // The problem list is up from the start; the panel's Add takes a press under it,
+    // and once the list is hidden the palette does too.
+    const app::Options o = Editor(2,
+                                  "at 0.1 click EditorCanvas/Side/AddWave\n"
+                                  "at 0.2 click EditorCanvas/Problems/Hide\n"
+                                  "at 0.4 click EditorCanvas/Palette/Bomb\n"
+                                  "at 0.6 click EditorCanvas/Board/Cell0_0\n");
+    app::HeadlessSession session(o);
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    bool listed = false;
+    while (!session.Finished()) {
+        session.StepFrame();
+        const engine::GameObject* box = engine::GameObject::Find("Problems");
+        listed |= box && box->activeInHierarchy();
+    }
+    EXPECT_TRUE(listed) << "the problems of the file were never listed";
+    const nlohmann::json dump = app::BuildStateDump({0, 0});
+    EXPECT_EQ(dump["editor"]["waveCount"], 1);
+    EXPECT_EQ(dump["editor"]["layout"][0]["piece"], "Bomb");
+    EXPECT_FALSE(engine::Log::Contains("nothing pressed")) << dump["log"].dump(1);
+}
+
 TEST_F(LevelEditorRunTest, TryPlaysTheEditedLevelAndComesBackToTheEditorUnchanged) {
     app::Options o = Editor(3,
                             "at 0 paint 3 3 Bomb\n"
@@ -199,6 +234,163 @@ TEST_F(LevelEditorRunTest, TryPlaysTheEditedLevelAndComesBackToTheEditorUnchange
     ASSERT_NE(shipped, nullptr);
     EXPECT_NE(LevelJson::ToShippedText(*shipped),
               LevelJson::ToShippedText(LevelEditorMap::session()->model->data()));
+}
+
+TEST_F(LevelEditorRunTest, ATryWonLostOrLeftLeavesTheEditorAndThePlayersSaveAsTheyWere) {
+    enum class End { Won, Lost, Left };
+    for (End end : {End::Won, End::Lost, End::Left}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        engine::Engine::Reset();
+        engine::Log::Clear();
+        fs::remove_all(dir_ / "data");
+        app::Options o = Editor(3, std::string("at 0 paint 3 3 Bomb\n"
+                                               "at 0.5 click EditorCanvas/Try\n") +
+                                       (end == End::Left ? "at 6 click TryCanvas/BackToEditor\n"
+                                                         : ""));
+        o.frames = 900;
+        app::HeadlessSession session(o);
+        std::ostringstream err;
+        ASSERT_TRUE(session.Start(err)) << err.str();
+        GameMgr* mgr = GameMgr::getInst();
+        ASSERT_NE(mgr, nullptr);
+        const int level = mgr->curLevel, maxLevel = mgr->curMaxLevel, energy = mgr->engryNum,
+                  gold = mgr->gold;
+        bool fought = false, ended = false, savedDuringTry = false;
+        while (!session.Finished()) {
+            session.StepFrame();
+            const auto* s = LevelEditorMap::session();
+            if (!s || !s->trying || !mgr->isStart) continue;
+            fought = true;
+            if (!savedDuringTry) {
+                // The app sent to the background during the try saves the player's values.
+                savedDuringTry = ArchiveMgr::getInst()->SaveGame();
+                const nlohmann::json save = nlohmann::json::parse(Read(dir_ / "data" / "AAAA"));
+                EXPECT_EQ(save["curLevel"], level);
+                EXPECT_EQ(save["engryNum"], energy);
+            }
+            if (end == End::Won && !ended) mgr->Win();
+            if (end == End::Lost && !ended) mgr->ReduceLifeNum(mgr->curLifeNum);
+            ended = true;
+        }
+        EXPECT_TRUE(fought);
+        EXPECT_TRUE(savedDuringTry);
+        EXPECT_TRUE(engine::Log::Contains("editor: back from the try"));
+        const nlohmann::json dump = app::BuildStateDump({0, 0});
+        EXPECT_EQ(dump["scene"], "LevelEditor");
+        EXPECT_EQ(dump["editor"]["trying"], false);
+        EXPECT_EQ(dump["editor"]["undo"], 1);
+        EXPECT_EQ(dump["editor"]["layout"][3 * 8 + 3]["piece"], "Bomb");
+        EXPECT_EQ(mgr->curLevel, level);
+        EXPECT_EQ(mgr->curMaxLevel, maxLevel);
+        EXPECT_EQ(mgr->engryNum, energy);
+        EXPECT_EQ(mgr->gold, gold);
+        // And the save the app writes when it quits.
+        engine::Engine::Get().BroadcastApplicationQuit();
+        const nlohmann::json save = nlohmann::json::parse(Read(dir_ / "data" / "AAAA"));
+        EXPECT_EQ(save["curLevel"], level);
+        EXPECT_EQ(save["curMaxLevel"], maxLevel);
+        EXPECT_EQ(save["engryNum"], energy);
+        EXPECT_EQ(save["gold"], gold);
+    }
+}
+
+TEST_F(LevelEditorRunTest, AnEditorSessionRecordedInTheWindowReplaysToTheSameEdits) {
+    // The window's way: the platform's mouse and keys, frame by frame.
+    app::Options rec = Editor(3, "");
+    rec.scriptPath.clear();
+    rec.headless = false;
+    rec.recordPath = (dir_ / "editor.txt").string();
+    app::HeadlessSession session(rec);
+    std::ostringstream err;
+    ASSERT_TRUE(session.Start(err)) << err.str();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            session.StepFrame(1 / 60.0f);
+    };
+    auto at = [](const std::string& path) {
+        engine::GameObject* go = app::FindControl(path);
+        EXPECT_NE(go, nullptr) << path;
+        const auto point = go ? engine::EventSystem::ScreenPointOf(go) : std::nullopt;
+        return point.value_or(engine::Vector2{-1, -1});
+    };
+    auto press = [&](const std::string& path) {
+        const engine::Vector2 p = at(path);
+        engine::Input::PushPointer(engine::PointerAction::Down, p.x, p.y);
+        frames(2);
+        engine::Input::PushPointer(engine::PointerAction::Up, p.x, p.y);
+        frames(2);
+    };
+    auto key = [&](engine::KeyCode k) {
+        engine::Input::PushKey(engine::KeyCode::LeftControl, true);
+        engine::Input::PushKey(k, true);
+        frames(2);
+        engine::Input::PushKey(k, false);
+        engine::Input::PushKey(engine::KeyCode::LeftControl, false);
+        frames(2);
+    };
+    frames(5);
+    press("EditorCanvas/Palette/Bomb");
+    // A drag over three cells paints each of them.
+    engine::Vector2 p = at("EditorCanvas/Board/Cell1_1");
+    engine::Input::PushPointer(engine::PointerAction::Down, p.x, p.y);
+    frames(2);
+    for (const char* cell : {"EditorCanvas/Board/Cell2_1", "EditorCanvas/Board/Cell3_1"}) {
+        p = at(cell);
+        engine::Input::PushPointer(engine::PointerAction::Move, p.x, p.y);
+        frames(2);
+    }
+    engine::Input::PushPointer(engine::PointerAction::Up, p.x, p.y);
+    frames(2);
+    // A right click erases the middle one; Ctrl+Z brings it back, Ctrl+Y takes it away.
+    p = at("EditorCanvas/Board/Cell2_1");
+    engine::Input::PushPointer(engine::PointerAction::Move, p.x, p.y);
+    frames(1);
+    engine::Input::PushMouseButton(1, true);
+    frames(2);
+    engine::Input::PushMouseButton(1, false);
+    frames(2);
+    key(engine::KeyCode::Z);
+    key(engine::KeyCode::Y);
+    key(engine::KeyCode::Z);
+    press("EditorCanvas/Redo");
+    press("EditorCanvas/Undo");
+    press("EditorCanvas/Save");
+    frames(5);
+    session.StopRecording();
+    const nlohmann::json recorded = app::BuildStateDump({0, 0})["editor"];
+    EXPECT_EQ(recorded["layout"][1 * 8 + 1]["piece"], "Bomb");
+    EXPECT_EQ(recorded["layout"][1 * 8 + 2]["piece"], "Bomb") << "undone, redone, undone";
+    EXPECT_EQ(recorded["layout"][1 * 8 + 3]["piece"], "Bomb");
+    EXPECT_EQ(recorded["saves"], 1);
+    const std::string saved = Read(dir_ / "levels" / "Level3.json");
+
+    const std::string script = Read(rec.recordPath);
+    EXPECT_NE(script.find("# level 3 in the level editor"), std::string::npos) << script;
+    EXPECT_NE(script.find("--editor 3 --level-dir " + rec.levelDir), std::string::npos) << script;
+    for (const char* line : {" paint 1 1 Bomb\n", " paint 2 1 Bomb\n", " paint 3 1 Bomb\n",
+                             " erase 2 1\n", " undo\n", " redo\n", " click EditorCanvas/Save\n"})
+        EXPECT_NE(script.find(line), std::string::npos) << line << " in\n" << script;
+    EXPECT_EQ(script.find("click EditorCanvas/Board"), std::string::npos) << script;
+    const app::ScriptParse parsed = app::ParseInputScript(script, "editor.txt");
+    EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front();
+
+    // Replayed headless from the folder as the session started with it.
+    LevelEditorMap::CloseSession();
+    engine::Engine::Reset();
+    for (const auto& e : fs::directory_iterator(fs::path(CS_ASSETS_DIR) / "Data" / "LevelData"))
+        fs::copy_file(e.path(), dir_ / "levels" / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    app::Options replay = Editor(3, "");
+    replay.scriptPath = rec.recordPath;
+    replay.dataDir = (dir_ / "replay").string();
+    std::ostringstream out;
+    ASSERT_EQ(app::RunHeadless(replay, out), 0);
+    const nlohmann::json replayed = nlohmann::json::parse(Read(replay.dumpPath))["editor"];
+    EXPECT_EQ(replayed["layout"], recorded["layout"]);
+    EXPECT_EQ(replayed["undo"], recorded["undo"]);
+    EXPECT_EQ(replayed["redo"], recorded["redo"]);
+    EXPECT_EQ(replayed["saves"], recorded["saves"]);
+    EXPECT_TRUE(Read(dir_ / "levels" / "Level3.json") == saved) << "the replay saved another level";
 }
 
 TEST_F(LevelEditorRunTest, ABadLineIsReportedWithItsNumberAndTheRunExitsTwo) {
