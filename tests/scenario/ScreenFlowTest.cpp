@@ -116,4 +116,18 @@ TEST_F(ScreenFlowTest, WithoutTheDeveloperOptionThePauseHasNoLevelField) {
     EXPECT_TRUE(Logged(dump, "click pausePopups/bg/test/changeLvBtn: no such control on screen"));
 }
 
+TEST_F(ScreenFlowTest, APopupClosingTakesNoPressAndLetsThePointerThroughToTheScreenBehind) {
+    options.frames = 60 * 12;
+    options.scriptPath = std::string(CS_TESTS_DIR) + "/scenario/data/pause-close-twice.script";
+    const nlohmann::ordered_json dump = Run();
+    EXPECT_EQ(dump["screens"], nlohmann::ordered_json::array({"UILT_View/gamePanel"}));
+    EXPECT_EQ(dump["result"], "running");
+    EXPECT_TRUE(Logged(dump, "script line 9: click pausePopups/bg/goOnBtn: its popup is closing"));
+    EXPECT_FALSE(Logged(dump, "script line 11: click pausePopups/bg/goOnBtn: its popup is closing"))
+        << "the new copy, not the closing one, takes the last press";
+    EXPECT_FALSE(Logged(dump, "no such control"));
+    // Paused from 8 s to about 9 s and for a few frames after 9.1 s: the game runs again.
+    EXPECT_GT(dump["gameTime"].get<double>(), 10.5);
+}
+
 }  // namespace
