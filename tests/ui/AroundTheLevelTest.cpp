@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,13 +12,17 @@
 #include "board/EditorLevelMgr.h"
 #include "board/LevelEditorData.h"
 #include "config/ResourcesMgr.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "game/ArchiveMgr.h"
+#include "game/BinarySaver.h"
 #include "game/GameMgr.h"
+#include "support/TestDir.h"
 #include "ui/ActivityPopups.h"
 #include "ui/BuyPopus.h"
 #include "ui/EvaluatePopups.h"
@@ -389,6 +394,87 @@ TEST_F(AroundTheLevelTest, EveryPopUpPopupClosesWithItsAnimationOnRealTime) {
         Step();
         engine::Time::timeScale = 1;
     }
+}
+
+// The player buys a missing prop through the level popup's plus sign, picks it and
+// starts: the count shows the purchase and the start spends one of them.
+TEST_F(AroundTheLevelTest, APropBoughtThroughThePlusSignIsPickedAndSpentAtTheStart) {
+    game->propDic.clear();
+    game->gold = 1000;
+    const int price = BuyPopus::GoldPrice(3);
+    ASSERT_GT(price, 0);
+    ::StartPopups* popup = ui->OpenStartPopUps();
+    Step();
+    ASSERT_NE(popup, nullptr);
+    SkillCardBtnItem* ball = popup->SkillList[2].get();
+    ASSERT_EQ(ball->propID, 3);
+    ASSERT_TRUE(ball->isBuyBtn);
+    EXPECT_FALSE(ball->SkillNumTxt->gameObject()->activeSelf());
+    EXPECT_EQ(ball->StateImg->sprite, ball->img_Plus);
+
+    TapObject(ball->selfBtn->gameObject());
+    BuyPopus* buy = Popup<BuyPopus>();
+    ASSERT_NE(buy, nullptr) << "the plus sign opens the buy popup";
+    EXPECT_EQ(buy->curProp->id, 3);
+    EXPECT_TRUE(popup->useProp.empty()) << "opening the buy popup picks nothing";
+    TapObject(buy->goldBtn->gameObject());
+    EXPECT_EQ(game->gold, 1000 - price);
+    EXPECT_EQ(game->PropCount(3), 3);
+    EXPECT_EQ(Popup<BuyPopus>(), nullptr);
+    EXPECT_FALSE(ball->isBuyBtn);
+    EXPECT_TRUE(ball->SkillNumTxt->gameObject()->activeSelf());
+    EXPECT_EQ(ball->SkillNumTxt->text, "3");
+    EXPECT_FALSE(ball->StateImg->gameObject()->activeSelf());
+
+    // The level popup behind the closing buy popup takes the next tap.
+    TapObject(ball->selfBtn->gameObject());
+    EXPECT_EQ(popup->useProp, std::vector<int>{3});
+    EXPECT_EQ(ball->StateImg->sprite, ball->img_Gou);
+    TapObject(popup->startBtn->gameObject());
+    RunUntilLoaded(GameConst::GameScene);
+    EXPECT_TRUE(game->isStart);
+    EXPECT_EQ(game->PropCount(3), 2);
+    EXPECT_EQ(game->engryNum, 4);
+}
+
+// The pause popup's switches reach the save file at once: read back from disk after
+// each press.
+TEST_F(AroundTheLevelTest, ThePauseSwitchesAreWrittenToTheSave) {
+    const std::filesystem::path previous = engine::Application::persistentDataPath();
+    const std::filesystem::path dir = testsupport::FreshTestDir("cs_pause_save");
+    engine::Application::SetPersistentDataPath(dir);
+    auto* saveObject = engine::GameObject::Create("ArchiveMgr");
+    saveObject->AddComponent<ArchiveMgr>();
+    engine::DontDestroyOnLoad(saveObject);
+    game->loadSave();  // a fresh save, as at the game's start-up
+    engine::Time::timeScale = 0;
+    ui->OpenPausePopups();
+    Step();
+    PausePopups* pause = Popup<PausePopups>();
+    ASSERT_NE(pause, nullptr);
+    struct Case {
+        engine::Button* button;
+        bool music;
+        bool sound;
+    };
+    const Case cases[] = {{pause->musicOnBtn.get(), false, true},
+                          {pause->soundOnBtn.get(), false, false},
+                          {pause->musicOffBtn.get(), true, false},
+                          {pause->soundOffBtn.get(), true, true}};
+    for (const Case& c : cases) {
+        TapObject(c.button->gameObject());
+        BinarySaver reader;
+        std::string problem;
+        std::unique_ptr<Archive> saved =
+            reader.DeserializeObject(ArchiveMgr::ArchivePath(), &problem);
+        ASSERT_NE(saved, nullptr) << problem;
+        EXPECT_EQ(saved->isMusic, c.music);
+        EXPECT_EQ(saved->isSound, c.sound);
+    }
+    engine::Destroy(saveObject);
+    Step();
+    engine::Application::SetPersistentDataPath(previous);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
