@@ -435,6 +435,8 @@ TEST_F(AroundTheLevelTest, APropBoughtThroughThePlusSignIsPickedAndSpentAtTheSta
     EXPECT_TRUE(game->isStart);
     EXPECT_EQ(game->PropCount(3), 2);
     EXPECT_EQ(game->engryNum, 4);
+    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 0)
+        << "both popups have closed across the scene load";
 }
 
 // The pause popup's switches reach the save file at once: read back from disk after
