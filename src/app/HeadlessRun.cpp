@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "AutoPlayer.h"
 #include "EditorRun.h"
@@ -43,6 +44,7 @@
 #include "ui/SkillCardItem.h"
 #include "ui/SkillCardPanel.h"
 #include "ui/StartPanel.h"
+#include "ui/UIBase.h"
 #include "ui/UILayers.h"
 #include "ui/UIMgr.h"
 
@@ -489,6 +491,12 @@ bool HeadlessSession::PressControl(const std::string& path, const std::string& w
     std::optional<engine::Vector2> point = control && control->activeInHierarchy()
                                                ? engine::EventSystem::ScreenPointOf(control)
                                                : std::nullopt;
+    if (point && UIBase::IsClosing(control)) {
+        // Its popup plays its close animation and takes no press; the finger would
+        // land on whatever lies behind it.
+        engine::Log::Warning(who + ": click " + path + ": its popup is closing; nothing pressed");
+        return false;
+    }
     if (!point) {
         engine::Log::Warning(who + ": click " + path +
                              ": no such control on screen; nothing pressed");
@@ -515,6 +523,27 @@ bool HeadlessSession::TypeInto(const std::string& path, const std::string& text,
     return true;
 }
 
+namespace {
+// The object at `path` below a layer. When several screens of the layer share the
+// path's first name (a popup closing while a new copy opens), the one that stays
+// wins; a copy on its way out is the answer only when no other has the path.
+engine::Transform* FindInLayer(engine::Transform* layer, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view screen = path.substr(0, slash);
+    engine::Transform* leaving = nullptr;
+    for (engine::Transform* child : layer->children()) {
+        if (child->gameObject()->name != screen) continue;
+        engine::Transform* t =
+            slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
+        if (!t) continue;
+        if (!child->gameObject()->IsDestroying() && !UIBase::IsClosing(child->gameObject()))
+            return t;
+        if (!leaving) leaving = t;
+    }
+    return leaving;
+}
+}  // namespace
+
 engine::GameObject* FindControl(const std::string& path) {
     // A path from a layer ("UILT_Popout/winPopups/bg/nextButton"), or from a screen
     // in any layer ("winPopups/bg/nextButton"); the front layer wins.
@@ -524,12 +553,12 @@ engine::GameObject* FindControl(const std::string& path) {
           UILayers::UILT_View, UILayers::UILT_Background, UILayers::UILT_Default}) {
         engine::GameObject* root = engine::GameObject::Find(UILayerName(layer));
         if (!root) continue;
-        if (engine::Transform* t = root->transform()->Find(path);
+        if (engine::Transform* t = FindInLayer(root->transform(), path);
             t && t->gameObject()->activeInHierarchy())
             return t->gameObject();
         if (path.rfind(std::string(UILayerName(layer)) + "/", 0) == 0) {
             const std::string rest = path.substr(std::string(UILayerName(layer)).size() + 1);
-            if (engine::Transform* t = root->transform()->Find(rest)) return t->gameObject();
+            if (engine::Transform* t = FindInLayer(root->transform(), rest)) return t->gameObject();
         }
     }
     return nullptr;

@@ -41,11 +41,11 @@ void ActivityPopups::InitView() {
     activityImage = Find<engine::Image>(root, "bg/centrebg", kOwner);
     closeBtn = Find<engine::Button>(root, "bg/CloseBtn", kOwner);
     startBtn = Find<engine::Button>(root, "bg/nextButton", kOwner);
-    Wire(closeBtn.get(), [this] { engine::Destroy(gameObject()); });
+    Wire(closeBtn.get(), [this] { ClosePopup(); });
     // The details give way to the level popup rather than staying open behind it.
     Wire(startBtn.get(), [this] {
         if (UIMgr* ui = UIMgr::getInst()) ui->OpenStartPopUps();
-        engine::Destroy(gameObject());
+        ClosePopup();
     });
     if (engine::Transform* bg = root->Find("bg")) playAtion(bg);
 }
@@ -166,8 +166,10 @@ void ActivityGetPopups::updateLanguage(const std::string& data) {
 }
 
 void ActivityGetPopups::CloseOnClick() {
-    engine::Destroy(gameObject());
-    if (GameMgr* game = GameMgr::getInst()) game->dequeueQueueActivityInfo();
+    // The next due reward pops up once this one has gone.
+    ClosePopup([] {
+        if (GameMgr* game = GameMgr::getInst()) game->dequeueQueueActivityInfo();
+    });
 }
 
 // ---- ActivityAwardPropItem ----

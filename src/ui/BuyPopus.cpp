@@ -157,5 +157,5 @@ void BuyPopus::getPropFromPropItemExcelProps() {
 }
 
 void BuyPopus::Close() {
-    engine::Destroy(gameObject());
+    ClosePopup();
 }

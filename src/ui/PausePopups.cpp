@@ -119,7 +119,7 @@ void PausePopups::GoOnBtnOnClick() {
     if (done_) return;
     done_ = true;
     engine::Time::timeScale = 1;
-    engine::Destroy(gameObject());
+    ClosePopup();
 }
 
 void PausePopups::HomeBtnOnClick() {
@@ -134,7 +134,7 @@ void PausePopups::HomeBtnOnClick() {
         ui->CloseGamePanel();
     }
     engine::Time::timeScale = 1;
-    engine::Destroy(gameObject());
+    ClosePopup();
 }
 
 bool PausePopups::ChangeLvBtnOnClick() {
@@ -165,7 +165,8 @@ bool PausePopups::ChangeLvBtnOnClick() {
     if (RunWayPanel* lanes = ui ? ui->_RunWayPanel.get() : nullptr) lanes->DestoryAllAttacker();
     engine::Time::timeScale = 1;
     engine::Log::Info("PausePopups: debug level change to " + std::to_string(level));
-    engine::Destroy(gameObject());
+    // The popup closes behind the loading panel, which covers it at once.
+    ClosePopup();
     game->AsyncLoadScene(GameConst::GameScene, [] {
         if (GameMgr* gm = GameMgr::getInst()) {
             // A fresh start of a level: the revive price starts over too.

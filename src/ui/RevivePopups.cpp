@@ -92,7 +92,7 @@ void RevivePopups::CloseBtnOnclick() {
     if (done_ || adPending_) return;
     done_ = true;
     if (GameMgr* game = GameMgr::getInst()) game->GameOver();
-    engine::Destroy(gameObject());
+    ClosePopup();
 }
 
 void RevivePopups::Resume(int lives) {
@@ -125,7 +125,7 @@ void RevivePopups::AdBtnOnclick() {
         popup->done_ = true;
         if (GameMgr* game = GameMgr::getInst()) game->reduceCurTodayAdBuyLifeTime();
         popup->Resume(kAdLives);
-        engine::Destroy(popup->gameObject());
+        popup->ClosePopup();
     });
 }
 
@@ -146,5 +146,5 @@ void RevivePopups::GoldBtnOnclick() {
         PlayerprefsMg::Set(PlayerprefsStr::RevivePopupsToShopInfo, info);
         if (UIMgr* ui = UIMgr::getInst()) ui->OpenShopPanel();
     }
-    engine::Destroy(gameObject());
+    ClosePopup();
 }

@@ -37,7 +37,7 @@ void SettingPopups::InitView() {
     dropdownItem = Find<engine::Dropdown>(root, "bg/Dropdown", kOwner);
     titleTxt = Find<engine::Text>(root, "bg/title/Text", kOwner);
 
-    Wire(closeBtn.get(), [this] { engine::Destroy(gameObject()); });
+    Wire(closeBtn.get(), [this] { ClosePopup(); });
     Wire(homeBtn.get(), [this] { QuitOnClick(); });
     Wire(musicOnBtn.get(), [this] { SetMusic(false); });
     Wire(soundOnBtn.get(), [this] { SetSound(false); });
@@ -96,5 +96,5 @@ void SettingPopups::changeLanguages(int index) {
 void SettingPopups::QuitOnClick() {
     engine::Log::Error("退出按钮 不知道退出到哪里");
     engine::Log::Info("退出按钮 不知道退出到哪里");
-    engine::Destroy(gameObject());
+    ClosePopup();
 }

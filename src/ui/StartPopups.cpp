@@ -247,7 +247,7 @@ void StartPopups::StartBtnOnClick() {
     leaving_ = true;
     if (UIMgr* ui = UIMgr::getInst()) ui->CloseStartPanel();
     DropTopBarLayer();
-    engine::Destroy(gameObject());
+    ClosePopup();
 }
 
 void StartPopups::ReStartBtnOnClick() {
@@ -268,7 +268,7 @@ void StartPopups::CloseBtnOnClick() {
         }
     }
     DropTopBarLayer();
-    engine::Destroy(gameObject());
+    ClosePopup();
 }
 
 void StartPopups::CloseView() {

@@ -5,6 +5,7 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/ComponentTweens.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -114,6 +115,28 @@ void UIBase::DailogAnimOpen(engine::GameObject* target, std::function<void()> ca
 
 void UIBase::DialogAnimClose(engine::GameObject* target, std::function<void()> callback) {
     DialogTween(target, 1, 0, 1, kDialogScale, kDialogCloseSeconds, std::move(callback));
+}
+
+void UIBase::ClosePopup(std::function<void()> afterClose) {
+    if (closing_) return;
+    closing_ = true;
+    engine::GameObject* go = gameObject();
+    auto* group = GetOrAddComponet<engine::CanvasGroup>(go);
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    DialogAnimClose(go, [go, afterClose = std::move(afterClose)] {
+        engine::Destroy(go);
+        if (afterClose) afterClose();
+    });
+}
+
+bool UIBase::IsClosing(const engine::GameObject* go) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        for (const UIBase* ui : t->gameObject()->GetComponents<UIBase>()) {
+            if (ui->closing_) return true;
+        }
+    }
+    return false;
 }
 
 engine::GameObject* UIBase::InstantiateObject(const engine::Template* tpl,

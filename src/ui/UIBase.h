@@ -76,6 +76,17 @@ public:
     void DailogAnimOpen(engine::GameObject* target, std::function<void()> callback);
     void DialogAnimClose(engine::GameObject* target, std::function<void()> callback);
 
+    // Closes a popup that opened with the pop-in: from now on it takes no press and
+    // lets the pointer through to what lies behind it, its whole object plays
+    // DialogAnimClose (real time, so it closes while the game is paused too), and
+    // at the end the object is destroyed and then `afterClose` (may be empty) runs.
+    // A second call while closing does nothing.
+    void ClosePopup(std::function<void()> afterClose = {});
+    // ClosePopup has been called: the popup is on its way out.
+    bool IsClosing() const { return closing_; }
+    // The object, or one above it, belongs to a popup on its way out.
+    static bool IsClosing(const engine::GameObject* go);
+
     // A copy of the template under the parent, at scale 1 and local position 0.
     engine::GameObject* InstantiateObject(const engine::Template* tpl, engine::Transform* parentTr);
     // A copy of the template under "Canvas", stretched over it, handed to the
@@ -92,4 +103,7 @@ public:
     static constexpr float kDialogOpenSeconds = 0.3f;
     static constexpr float kDialogCloseSeconds = 0.15f;
     static constexpr float kDialogScale = 1.3f;
+
+private:
+    bool closing_ = false;
 };

@@ -18,19 +18,24 @@
 #include "ui/SkillCardBtnItem.h"
 #include "ui/StartPanel.h"
 #include "ui/StartPopups.h"
+#include "ui/UIBase.h"
 #include "ui/UiGameScreens.h"
 #include "ui/ViewBase.h"
 
 namespace {
 
-// Alive and not on its way out: a screen closed (or destroying itself) this frame
-// already reads as none, so reopening it in the same frame makes a new one.
-bool Leaving(const engine::Component* c) {
-    if (c->IsDestroying()) return true;
-    for (const engine::Transform* t = c->transform(); t; t = t->parent()) {
+// On its way out: a screen closed (or destroying itself) this frame, or a popup
+// playing its close animation, already reads as none, so reopening it at once
+// makes a new one.
+bool Leaving(const engine::GameObject* go) {
+    for (const engine::Transform* t = go->transform(); t; t = t->parent()) {
         if (t->gameObject()->IsDestroying()) return true;
     }
-    return false;
+    return UIBase::IsClosing(go);
+}
+
+bool Leaving(const engine::Component* c) {
+    return c->IsDestroying() || Leaving(c->gameObject());
 }
 
 template <class T>
@@ -194,7 +199,7 @@ void UIMgr::OpenShopPanel() {
         std::vector<engine::GameObject*> levelPopups;
         for (engine::Transform* t : popout->children()) {
             engine::GameObject* go = t->gameObject();
-            if (go->activeSelf() && !go->IsDestroying() && go->GetComponent<::StartPopups>())
+            if (go->activeSelf() && !Leaving(go) && go->GetComponent<::StartPopups>())
                 levelPopups.push_back(go);
         }
         for (engine::GameObject* go : levelPopups) {
@@ -222,7 +227,7 @@ void UIMgr::CloseGuidePanel() {
 
 engine::GameObject* UIMgr::MakeSingle(const char* path) {
     engine::Ref<engine::GameObject>& open = singles_[path];
-    if (engine::GameObject* go = open.get(); go && !go->IsDestroying()) return nullptr;
+    if (engine::GameObject* go = open.get(); go && !Leaving(go)) return nullptr;
     open = MakeUI(path, UILayers::UILT_Popout);
     return open.get();
 }
@@ -234,7 +239,7 @@ bool UIMgr::OpenReviewPopUps() {
     if (MakeSingle(GameConst::PATH_UI_RevivePopups)) return true;
     auto it = singles_.find(GameConst::PATH_UI_RevivePopups);
     engine::GameObject* open = it != singles_.end() ? it->second.get() : nullptr;
-    return open && !open->IsDestroying();
+    return open && !Leaving(open);
 }
 void UIMgr::OpenPausePopups() {
     MakeSingle(GameConst::PATH_UI_PausePopups);
@@ -268,7 +273,7 @@ std::vector<std::string> UIMgr::OpenScreenNames() {
         if (!go) continue;
         for (engine::Transform* child : go->transform()->children()) {
             engine::GameObject* screen = child->gameObject();
-            if (screen->activeSelf() && !screen->IsDestroying())
+            if (screen->activeSelf() && !Leaving(screen))
                 names.push_back(std::string(UILayerName(layer)) + "/" + screen->name);
         }
     }

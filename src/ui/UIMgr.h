@@ -39,7 +39,8 @@ struct PropItemExcelProps;
 // Kept screens (start screen, HUD, shop, tutorial overlay, level popup) are made
 // once: opening one that is alive only re-activates its object. They read as none
 // from the moment they are closed or destroy themselves. Every other popup is made
-// anew on each call and destroys itself when closed. A screen is a template
+// anew on each call and destroys itself when closed, once its close animation has
+// played; from the start of that animation it reads as closed. A screen is a template
 // registered under "Prefabs/UI/" + its GameConst path; a missing template or layer
 // is logged and nothing opens.
 class UIMgr : public engine::Component {
@@ -129,7 +130,8 @@ public:
     BuyPopus* OpenBuyPopus(const PropItemExcelProps& prop, engine::Component* curItem);
 
     // The open screens and popups, layer by layer from the back, as
-    // "layer/name" of each active object directly in a layer.
+    // "layer/name" of each active object directly in a layer; a popup playing its
+    // close animation is no longer open.
     std::vector<std::string> OpenScreenNames();
 
     // Activates the view's object (its enable steps run when it was inactive).

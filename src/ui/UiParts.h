@@ -50,8 +50,8 @@ inline constexpr int kTimeHoursId = 457;
 inline constexpr int kTimeMinutesId = 458;
 std::string TimeStr(int seconds);
 
-// Rounds score x 1.3 up in whole numbers, so 100 pays 130 (not 131 from the
-// binary fraction of 1.3).
+// score x 1.3 rounded up (the ceiling), worked out in whole numbers as
+// score x 13 / 10: 100 pays 130, 179 pays 233.
 inline int AdGold(int score) {
     return score > 0 ? (score * 13 + 9) / 10 : score * 13 / 10;
 }

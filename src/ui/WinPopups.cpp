@@ -115,5 +115,5 @@ void WinPopups::CloseBtnOnclick() {
         ui->OpenStartPanel();
         ui->CloseGamePanel();
     }
-    engine::Destroy(gameObject());
+    ClosePopup();
 }

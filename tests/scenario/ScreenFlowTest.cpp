@@ -116,4 +116,44 @@ TEST_F(ScreenFlowTest, WithoutTheDeveloperOptionThePauseHasNoLevelField) {
     EXPECT_TRUE(Logged(dump, "click pausePopups/bg/test/changeLvBtn: no such control on screen"));
 }
 
+TEST_F(ScreenFlowTest, APopupClosingTakesNoPressAndLetsThePointerThroughToTheScreenBehind) {
+    options.frames = 60 * 12;
+    options.scriptPath = std::string(CS_TESTS_DIR) + "/scenario/data/pause-close-twice.script";
+    const nlohmann::ordered_json dump = Run();
+    EXPECT_EQ(dump["screens"], nlohmann::ordered_json::array({"UILT_View/gamePanel"}));
+    EXPECT_EQ(dump["result"], "running");
+    EXPECT_TRUE(Logged(dump, "script line 9: click pausePopups/bg/goOnBtn: its popup is closing"));
+    EXPECT_FALSE(Logged(dump, "script line 11: click pausePopups/bg/goOnBtn: its popup is closing"))
+        << "the new copy, not the closing one, takes the last press";
+    EXPECT_FALSE(Logged(dump, "no such control"));
+    // Paused from 8 s to about 9 s and for a few frames after 9.1 s: the game runs again.
+    EXPECT_GT(dump["gameTime"].get<double>(), 10.5);
+}
+
+TEST_F(ScreenFlowTest, TheStartScreensLevelFieldShowsOnlyWithTheDeveloperOption) {
+    struct Case {
+        bool dev;
+        int level;
+    };
+    for (const Case c : {Case{true, 11}, Case{false, 1}}) {
+        SCOPED_TRACE(c.dev ? "--dev" : "without --dev");
+        engine::Engine::Reset();
+        engine::Log::Clear();
+        std::filesystem::remove_all(options.dataDir);
+        options.frames = 60 * 10;
+        options.dev = c.dev;
+        options.scriptPath = std::string(CS_TESTS_DIR) + "/scenario/data/start-debug-level.script";
+        const nlohmann::ordered_json dump = Run();
+        EXPECT_EQ(dump["screens"], nlohmann::ordered_json::array({"UILT_View/gamePanel"}));
+        EXPECT_EQ(dump["result"], "running");
+        EXPECT_EQ(dump["GameMgr"]["curLevel"], c.level);
+        // Level 11 has four waves and four lives, level 1 two waves and five lives.
+        EXPECT_EQ(dump["maxWaveCount"], c.dev ? 4 : 2);
+        EXPECT_EQ(dump["GameMgr"]["curLifeNum"], c.dev ? 4 : 5);
+        EXPECT_EQ(Logged(dump, "type startPanel/test/InputField: no such text field on screen"),
+                  !c.dev);
+        EXPECT_EQ(Logged(dump, "click startPanel/test/Button: no such control on screen"), !c.dev);
+    }
+}
+
 }  // namespace

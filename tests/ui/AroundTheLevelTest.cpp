@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,16 +11,25 @@
 #include "ads/LocalAdNetwork.h"
 #include "board/EditorLevelMgr.h"
 #include "board/LevelEditorData.h"
+#include "config/ResourcesMgr.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "game/ArchiveMgr.h"
+#include "game/BinarySaver.h"
 #include "game/GameMgr.h"
+#include "support/TestDir.h"
+#include "ui/ActivityPopups.h"
+#include "ui/BuyPopus.h"
 #include "ui/EvaluatePopups.h"
 #include "ui/GameConst.h"
 #include "ui/PausePopups.h"
 #include "ui/RevivePopups.h"
+#include "ui/SettingPopups.h"
 #include "ui/ShopPanel.h"
 #include "ui/SkillCardBtnItem.h"
 #include "ui/StartPanel.h"
@@ -63,10 +74,12 @@ protected:
         for (int i = 0; i < 300 && engine::SceneManager::activeSceneName() != scene; ++i)
             Step();
     }
+    // The open popup of type T; one playing its close animation is on its way out.
     template <class T>
     T* Popup() {
         for (engine::Transform* t : Layer(UILayers::UILT_Popout)->transform()->children()) {
-            if (T* p = t->gameObject()->GetComponent<T>(); p && !t->gameObject()->IsDestroying())
+            if (T* p = t->gameObject()->GetComponent<T>();
+                p && !t->gameObject()->IsDestroying() && !p->IsClosing())
                 return p;
         }
         return nullptr;
@@ -303,6 +316,170 @@ TEST_F(AroundTheLevelTest, RatingByStarsSetsWhetherThePromptMayComeBack) {
         StepSeconds(EvaluatePopups::kCloseDelay + 0.1f);
         EXPECT_EQ(Popup<EvaluatePopups>(), nullptr);
     }
+}
+
+// Every popup that pops in also closes with its animation: with the game paused the
+// whole popup fades out and grows on real time, takes no press meanwhile, reads as
+// closed at once, and is destroyed when the animation ends.
+TEST_F(AroundTheLevelTest, EveryPopUpPopupClosesWithItsAnimationOnRealTime) {
+    struct Case {
+        const char* name;
+        std::function<engine::Component*()> open;
+        const char* closePath;
+    };
+    auto prop = ResourcesMgr::getInst()->getPropItemProps(1);
+    ASSERT_TRUE(prop.has_value());
+    const Case cases[] = {
+        {"win",
+         [&]() -> engine::Component* {
+             ui->OpenWinPopUps();
+             Step();
+             return Popup<WinPopups>();
+         },
+         "bg/CloseBtn"},
+        {"revive",
+         [&]() -> engine::Component* {
+             Lose();
+             return Popup<RevivePopups>();
+         },
+         "bg/btn_Close"},
+        {"pause",
+         [&]() -> engine::Component* {
+             ui->OpenPausePopups();
+             Step();
+             return Popup<PausePopups>();
+         },
+         "bg/goOnBtn"},
+        {"level popup", [&]() -> engine::Component* { return ui->OpenStartPopUps(); },
+         "bg/CloseBtn"},
+        {"failure view", [&]() -> engine::Component* { return ui->OpenGameOverPopUps(); },
+         "bg/CloseBtn"},
+        {"settings", [&]() -> engine::Component* { return ui->OpenSettingPopups(); },
+         "bg/closeButton"},
+        {"buy", [&]() -> engine::Component* { return ui->OpenBuyPopus(*prop, nullptr); },
+         "bg/closeButton"},
+        {"activity", [&]() -> engine::Component* { return ui->OpenActivityPopups(); },
+         "bg/CloseBtn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Component* popup = c.open();
+        ASSERT_NE(popup, nullptr);
+        engine::GameObject* go = popup->gameObject();
+        engine::Ref<engine::GameObject> alive(go);
+        StepSeconds(0.4f);  // the pop-in has played
+        engine::Time::timeScale = 0;
+        auto* button = Part(popup, c.closePath)->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        TapObject(button->gameObject());
+        // Continue sets the time scale back to 1; the close must not need it.
+        engine::Time::timeScale = 0;
+        auto* self = go->GetComponent<UIBase>();
+        ASSERT_TRUE(self->IsClosing());
+        EXPECT_FALSE(button->IsInteractable()) << "a closing popup takes no second press";
+        for (const std::string& open : ui->OpenScreenNames())
+            EXPECT_EQ(open.find(go->name), std::string::npos) << open;
+        Step(3);  // part way
+        auto* group = go->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_GT(group->alpha, 0.0f);
+        EXPECT_LT(group->alpha, 1.0f);
+        EXPECT_GT(go->transform()->localScale.x, 1.0f);
+        EXPECT_LT(go->transform()->localScale.x, UIBase::kDialogScale);
+        EXPECT_FALSE(go->IsDestroying());
+        StepSeconds(UIBase::kDialogCloseSeconds);
+        Step();
+        EXPECT_EQ(alive.get(), nullptr) << "gone once the animation ends";
+        EXPECT_EQ(engine::Time::timeScale, 0);
+        // Whatever the close opened (the failure view after the revive offer) goes too.
+        for (engine::Transform* t : Layer(UILayers::UILT_Popout)->transform()->children())
+            engine::Destroy(t->gameObject());
+        Step();
+        engine::Time::timeScale = 1;
+    }
+}
+
+// The player buys a missing prop through the level popup's plus sign, picks it and
+// starts: the count shows the purchase and the start spends one of them.
+TEST_F(AroundTheLevelTest, APropBoughtThroughThePlusSignIsPickedAndSpentAtTheStart) {
+    game->propDic.clear();
+    game->gold = 1000;
+    const int price = BuyPopus::GoldPrice(3);
+    ASSERT_GT(price, 0);
+    ::StartPopups* popup = ui->OpenStartPopUps();
+    Step();
+    ASSERT_NE(popup, nullptr);
+    SkillCardBtnItem* ball = popup->SkillList[2].get();
+    ASSERT_EQ(ball->propID, 3);
+    ASSERT_TRUE(ball->isBuyBtn);
+    EXPECT_FALSE(ball->SkillNumTxt->gameObject()->activeSelf());
+    EXPECT_EQ(ball->StateImg->sprite, ball->img_Plus);
+
+    TapObject(ball->selfBtn->gameObject());
+    BuyPopus* buy = Popup<BuyPopus>();
+    ASSERT_NE(buy, nullptr) << "the plus sign opens the buy popup";
+    EXPECT_EQ(buy->curProp->id, 3);
+    EXPECT_TRUE(popup->useProp.empty()) << "opening the buy popup picks nothing";
+    TapObject(buy->goldBtn->gameObject());
+    EXPECT_EQ(game->gold, 1000 - price);
+    EXPECT_EQ(game->PropCount(3), 3);
+    EXPECT_EQ(Popup<BuyPopus>(), nullptr);
+    EXPECT_FALSE(ball->isBuyBtn);
+    EXPECT_TRUE(ball->SkillNumTxt->gameObject()->activeSelf());
+    EXPECT_EQ(ball->SkillNumTxt->text, "3");
+    EXPECT_FALSE(ball->StateImg->gameObject()->activeSelf());
+
+    // The level popup behind the closing buy popup takes the next tap.
+    TapObject(ball->selfBtn->gameObject());
+    EXPECT_EQ(popup->useProp, std::vector<int>{3});
+    EXPECT_EQ(ball->StateImg->sprite, ball->img_Gou);
+    TapObject(popup->startBtn->gameObject());
+    RunUntilLoaded(GameConst::GameScene);
+    EXPECT_TRUE(game->isStart);
+    EXPECT_EQ(game->PropCount(3), 2);
+    EXPECT_EQ(game->engryNum, 4);
+    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 0)
+        << "both popups have closed across the scene load";
+}
+
+// The pause popup's switches reach the save file at once: read back from disk after
+// each press.
+TEST_F(AroundTheLevelTest, ThePauseSwitchesAreWrittenToTheSave) {
+    const std::filesystem::path previous = engine::Application::persistentDataPath();
+    const std::filesystem::path dir = testsupport::FreshTestDir("cs_pause_save");
+    engine::Application::SetPersistentDataPath(dir);
+    auto* saveObject = engine::GameObject::Create("ArchiveMgr");
+    saveObject->AddComponent<ArchiveMgr>();
+    engine::DontDestroyOnLoad(saveObject);
+    game->loadSave();  // a fresh save, as at the game's start-up
+    engine::Time::timeScale = 0;
+    ui->OpenPausePopups();
+    Step();
+    PausePopups* pause = Popup<PausePopups>();
+    ASSERT_NE(pause, nullptr);
+    struct Case {
+        engine::Button* button;
+        bool music;
+        bool sound;
+    };
+    const Case cases[] = {{pause->musicOnBtn.get(), false, true},
+                          {pause->soundOnBtn.get(), false, false},
+                          {pause->musicOffBtn.get(), true, false},
+                          {pause->soundOffBtn.get(), true, true}};
+    for (const Case& c : cases) {
+        TapObject(c.button->gameObject());
+        BinarySaver reader;
+        std::string problem;
+        std::unique_ptr<Archive> saved =
+            reader.DeserializeObject(ArchiveMgr::ArchivePath(), &problem);
+        ASSERT_NE(saved, nullptr) << problem;
+        EXPECT_EQ(saved->isMusic, c.music);
+        EXPECT_EQ(saved->isSound, c.sound);
+    }
+    engine::Destroy(saveObject);
+    Step();
+    engine::Application::SetPersistentDataPath(previous);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ TEST_F(HomeScreensTest, BuyingRocketsTwiceGivesThreeThenSix) {
     Click(popup->goldBtn.get());
     EXPECT_EQ(game->PropCount(1), 3);
     EXPECT_EQ(game->gold, 1000 - price);
+    StepPastClose();
     EXPECT_EQ(FindBuyPopup(), nullptr);
     EXPECT_EQ(ButtonShows(*rocket), "3");
     EXPECT_TRUE(levelPopup->useProp.empty()) << "buying does not pick the prop";
@@ -315,7 +316,10 @@ TEST_F(HomeScreensTest, RewardsPopUpOneAfterTheOtherAndEachIsClaimedOnce) {
     EXPECT_EQ(popup->titleTxt->text, "Rewards");
 
     Click(popup->closeBtn.get());
-    Step();
+    // The next reward pops up once this one has played its close animation.
+    EXPECT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 1);
+    EXPECT_TRUE(popup->IsClosing());
+    StepPastClose();
     ASSERT_EQ(ChildCount(Layer(UILayers::UILT_Popout)), 1);
     auto* next = Layer(UILayers::UILT_Popout)
                      ->transform()
@@ -479,7 +483,7 @@ TEST_F(HomeScreensTest, AFreshSaveWinsClaimsBuysAndSwitchesLanguage) {
     auto nextReward = [this]() -> ActivityGetPopups* {
         for (engine::Transform* child : Layer(UILayers::UILT_Popout)->transform()->children()) {
             auto* popup = child->gameObject()->GetComponent<ActivityGetPopups>();
-            if (popup && !child->gameObject()->IsDestroying()) return popup;
+            if (popup && !child->gameObject()->IsDestroying() && !popup->IsClosing()) return popup;
         }
         return nullptr;
     };
@@ -488,7 +492,7 @@ TEST_F(HomeScreensTest, AFreshSaveWinsClaimsBuysAndSwitchesLanguage) {
         Click(popup->getBtn.get());
         claimed.push_back(popup->activityInfo->type);
         Click(popup->closeBtn.get());
-        Step();
+        StepPastClose();
     }
     auto count = [&claimed](ActivityType t) {
         return std::count(claimed.begin(), claimed.end(), t);

@@ -23,6 +23,7 @@
 #include "scenes/templates/UITemplates.h"
 #include "support/EngineFixture.h"
 #include "ui/LanguageMgr.h"
+#include "ui/UIBase.h"
 #include "ui/UILayers.h"
 #include "ui/UIMgr.h"
 
@@ -70,6 +71,8 @@ protected:
 
     // Frames until `seconds` of real time have passed.
     static void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+    // Frames until a popup closed just now has played its close animation and gone.
+    static void StepPastClose() { StepSeconds(UIBase::kDialogCloseSeconds + 1.0f / 60); }
 
     // Screen pixel of a canvas position (scale 1, the canvas centre at the screen's).
     static engine::Vector2 ScreenOf(engine::Vector2 canvasPos) {
