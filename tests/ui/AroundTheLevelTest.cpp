@@ -402,6 +402,9 @@ TEST_F(AroundTheLevelTest, EveryPopUpPopupClosesWithItsAnimationOnRealTime) {
 // The player buys a missing prop through the level popup's plus sign, picks it and
 // starts: the count shows the purchase and the start spends one of them.
 TEST_F(AroundTheLevelTest, APropBoughtThroughThePlusSignIsPickedAndSpentAtTheStart) {
+    // A level whose board places props (a tutorial board leaves them in the bag).
+    game->curLevel = 7;
+    game->curlevelEditorData = EditorLevelMgr::getInst()->getLevelData(7);
     game->propDic.clear();
     game->gold = 1000;
     const int price = BuyPopus::GoldPrice(3);
