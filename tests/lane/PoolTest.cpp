@@ -1,6 +1,8 @@
 #include <vector>
 
 #include "LaneFixture.h"
+#include "board/items/CubeItem.h"
+#include "engine/ParticleSystem.h"
 #include "lane/NormalBullet.h"
 
 namespace lanetest {
@@ -30,6 +32,8 @@ protected:
         EXPECT_TRUE(Spawner()->curBulletList.empty()) << "the bullet never finished";
         return path;
     }
+
+    static CubeItem* Cube(Cell* cell) { return dynamic_cast<CubeItem*>(cell->Item()); }
 
     // A full board whose items have landed in their cells.
     void SettledBoard() {
@@ -97,6 +101,46 @@ TEST_F(PoolTest, AReusedBulletFliesTheSamePathAsTheNewOneDid) {
     const std::vector<engine::Vector3> reused = FlyFrom(cube);
     EXPECT_EQ(Spawner()->bulletPool.builtCount(), 1u);
     EXPECT_EQ(reused, fresh);
+}
+
+TEST_F(PoolTest, ABurstThatHasPlayedOutIsUsedByTheNextBlast) {
+    StartLevel({QuickWave(0, 0)});
+    SettledBoard();
+    CubeItem* a = Cube(CubeIn(1));
+    CubeItem* b = Cube(CubeIn(6));
+    ASSERT_TRUE(a && b);
+    const std::string path = a->_particleSystem;
+    ASSERT_FALSE(path.empty());
+    b->SetParticle(path);
+    engine::Transform* particles = CurrentBoard()->ParticlesParent.get();
+    ASSERT_NE(particles, nullptr);
+    const int before = particles->childCount();
+
+    a->PlayBurst();
+    ASSERT_EQ(particles->childCount(), before + 1);
+    engine::GameObject* burst = particles->GetChild(before)->gameObject();
+    auto* system = burst->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    const std::uint32_t firstSeed = system->seed();
+    // Past the burst and past the two seconds a burst used to live.
+    Seconds(2.5);
+    EXPECT_FALSE(burst->IsDestroying());
+    EXPECT_FALSE(burst->activeSelf());
+
+    b->PlayBurst();
+    EXPECT_EQ(particles->childCount(), before + 1);
+    EXPECT_TRUE(burst->activeInHierarchy());
+    EXPECT_LT(engine::Vector3::Distance(burst->transform()->position(), b->transform()->position()),
+              1e-4f);
+    EXPECT_TRUE(system->isPlaying());
+    EXPECT_EQ(system->time(), 0.0f);
+    EXPECT_EQ(system->burstsStarted(), 1);
+    EXPECT_NE(system->seed(), firstSeed);
+    // A second blast while that one plays takes a copy of its own.
+    a->PlayBurst();
+    EXPECT_EQ(particles->childCount(), before + 2);
+    ASSERT_NE(CurrentBoard()->BurstPool(path), nullptr);
+    EXPECT_EQ(CurrentBoard()->BurstPool(path)->builtCount(), 2u);
 }
 
 }  // namespace
