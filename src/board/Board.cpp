@@ -14,11 +14,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "game/GameMgr.h"
 #include "lane/BullectSpawner.h"
+#include "util/AutoDestroy.h"
 #include "util/TimerTool.h"
 
 namespace {
@@ -114,6 +117,45 @@ void Board::PrepareCells() {
 Cell* Board::CellAt(int x, int y) const {
     if (x < 0 || x >= Cols || y < 0 || y >= Rows) return nullptr;
     return Cells[x][y];
+}
+
+namespace {
+// A one-shot burst that would destroy itself when it has played switches itself off
+// instead and waits in its pool; its timed removal is not needed any more.
+bool AdoptBurst(engine::GameObject& go) {
+    auto* particles = go.GetComponent<engine::ParticleSystem>();
+    if (!particles || particles->loop ||
+        particles->stopAction != engine::ParticleSystem::StopAction::Destroy)
+        return false;
+    particles->stopAction = engine::ParticleSystem::StopAction::Disable;
+    if (auto* timed = go.GetComponent<AutoDestroy>()) timed->SetEnabled(false);
+    return true;
+}
+}  // namespace
+
+engine::GameObject* Board::PlayBurst(const std::string& particleTemplate, engine::Vector3 at) {
+    engine::Transform* parent = ParticlesParent.get();
+    const engine::Template* tpl = engine::Resources::LoadTemplate(particleTemplate);
+    engine::GameObject* burst = nullptr;
+    if (!tpl) {
+        // Reports the missing template.
+        burst = engine::Instantiate(particleTemplate, parent, false);
+    } else {
+        auto it = burstPools_.find(particleTemplate);
+        if (it == burstPools_.end()) {
+            it = burstPools_.emplace(particleTemplate, engine::GameObjectPool(tpl)).first;
+            it->second.adopt = AdoptBurst;
+        }
+        if (it->second.GetTemplate() != tpl) it->second.SetTemplate(tpl);
+        burst = it->second.Get(parent);
+    }
+    if (burst) burst->transform()->SetPosition(at);
+    return burst;
+}
+
+const engine::GameObjectPool* Board::BurstPool(const std::string& particleTemplate) const {
+    auto it = burstPools_.find(particleTemplate);
+    return it == burstPools_.end() ? nullptr : &it->second;
 }
 
 void Board::CellTapped(Cell* cell) {

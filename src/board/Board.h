@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "board/Direction.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/GameObjectPool.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -143,6 +147,14 @@ public:
 
     Cell* CellAt(int x, int y) const;
 
+    // Leaves a burst of the particle template at `at` under ParticlesParent. A burst
+    // that has played out switches itself off and is used again by a later burst of
+    // the same template; a template that is not a one-shot particle burst is
+    // instantiated every time.
+    engine::GameObject* PlayBurst(const std::string& particleTemplate, engine::Vector3 at);
+    // The pool of one burst template, none before its first burst.
+    const engine::GameObjectPool* BurstPool(const std::string& particleTemplate) const;
+
 private:
     engine::Coroutine ExplodeEveryoneAfter(std::vector<Cell*> area, float invokeTime);
     // Touch on and falls on: the special resolution is over.
@@ -156,4 +168,5 @@ private:
     // Area hits scheduled and not landed yet, and ball conversions still firing.
     int pendingSpecialHits_ = 0;
     int runningConversions_ = 0;
+    std::map<std::string, engine::GameObjectPool, std::less<>> burstPools_;
 };

@@ -8,6 +8,13 @@ Object::Object() : handle_(std::make_shared<detail::Handle>()), id_(g_nextInstan
     handle_->ptr = this;
 }
 
+void Object::Reissue() {
+    handle_->ptr = nullptr;
+    handle_ = std::make_shared<detail::Handle>();
+    handle_->ptr = this;
+    id_ = g_nextInstanceId++;
+}
+
 Object::~Object() {
     handle_->ptr = nullptr;
 }

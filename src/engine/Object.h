@@ -25,6 +25,10 @@ public:
 
     std::uint64_t GetInstanceID() const { return id_; }
     const std::shared_ptr<detail::Handle>& handle() const { return handle_; }
+    // Gives the object a new identity, as if it had just been created: the next
+    // instance id, and every Ref taken so far reads none from now on. For pools that
+    // hand out a finished object again; call it only while the object is inactive.
+    void Reissue();
 
 private:
     std::shared_ptr<detail::Handle> handle_;

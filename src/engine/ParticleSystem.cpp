@@ -38,6 +38,12 @@ void ParticleSystem::Stop() {
     playing_ = false;
 }
 
+void ParticleSystem::Clear() {
+    playing_ = false;
+    start_ = 0;
+    plays_ = 0;
+}
+
 bool ParticleSystem::isPlaying() const {
     if (!playing_) return false;
     return loop ? duration > 0 : Elapsed() < duration;

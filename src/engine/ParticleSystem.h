@@ -33,6 +33,9 @@ public:
     void Play();
     // Ends the burst at once.
     void Stop();
+    // Ends the burst and forgets the bursts played: the system counts and seeds its
+    // bursts again like a new one.
+    void Clear();
     bool isPlaying() const;
     // Seconds into the current burst; 0 when not playing.
     float time() const;

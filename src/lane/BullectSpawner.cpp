@@ -76,7 +76,8 @@ void BullectSpawner::CreatBullet(const std::vector<Cell*>& cells) {
 NormalBullet* BullectSpawner::BullectSpawn(engine::Transform* item, RunWayItem* lane) {
     if (!bullerTemplate) bullerTemplate = engine::Resources::LoadTemplate(kBulletTemplate);
     if (!bullerTemplate || !item) return nullptr;
-    engine::GameObject* go = engine::Instantiate(*bullerTemplate, bulletParent.get(), false);
+    if (bulletPool.GetTemplate() != bullerTemplate) bulletPool.SetTemplate(bullerTemplate);
+    engine::GameObject* go = bulletPool.Get(bulletParent.get());
     if (!go) return nullptr;
     engine::Transform* t = go->transform();
     t->SetPosition(item->position());
@@ -89,10 +90,19 @@ NormalBullet* BullectSpawner::BullectSpawn(engine::Transform* item, RunWayItem* 
             picture->color =
                 *engine::Color::FromHtml(CubeTint(cube ? cube->GetItemColor() : ItemColor::None));
     }
-    auto* bullet = go->AddComponent<NormalBullet>();
+    auto* bullet = go->GetComponent<NormalBullet>();
+    if (bullet) {
+        bullet->ResetForReuse();
+    } else {
+        bullet = go->AddComponent<NormalBullet>();
+    }
     curBulletList.push_back(bullet);
     bullet->Init(lane);
     return bullet;
+}
+
+bool BullectSpawner::RecycleBullet(NormalBullet* bullet) {
+    return bullet && bulletPool.Release(bullet->gameObject());
 }
 
 engine::Coroutine BullectSpawner::IsCanTouch() {

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
+#include "engine/GameObjectPool.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -34,12 +35,18 @@ public:
     const engine::Template* bullerTemplate = nullptr;
     // Colour-cube bullets in flight.
     std::vector<NormalBullet*> curBulletList;
+    // Bullets that have landed or left the lane wait here, switched off, for the
+    // next shots.
+    engine::GameObjectPool bulletPool;
 
     // One bullet up lane X for each cell of the list that holds a colour cube; the
     // board has switched touch off before. During a boss wave nothing is fired and
     // touch comes back at once.
     void CreatBullet(const std::vector<Cell*>& cells);
     NormalBullet* BullectSpawn(engine::Transform* item, RunWayItem* lane);
+    // A finished bullet goes back to the pool; false when it is not one of the
+    // pool's (the caller destroys it then).
+    bool RecycleBullet(NormalBullet* bullet);
     // Every physics step: once no bullet is left in flight, the falls start and
     // touch comes back.
     engine::Coroutine IsCanTouch();

@@ -30,6 +30,15 @@ void ItemBulletBase::InitNormalStart() {
     StartCoroutine(NonarmlMove());
 }
 
+void ItemBulletBase::ResetFlight() {
+    isMove = false;
+    targetTr.reset();
+    targetToPos = {0, 0, 0};
+    rotationAngle = kDefaultRotationAngle;
+    distanceToTarget = 0;
+    moveSpeed = kDefaultMoveSpeed;
+}
+
 void ItemBulletBase::DestorySelf() {
     isMove = false;
     if (!gameObject()->IsDestroying()) engine::Destroy(gameObject());

@@ -15,13 +15,15 @@ class ItemBulletBase : public engine::Component {
 public:
     static constexpr float kArriveDistance = 0.1f;
     static constexpr float kMaxTilt = 42;
+    static constexpr int kDefaultRotationAngle = 1;
+    static constexpr float kDefaultMoveSpeed = 10;
 
     bool isMove = false;
     engine::Ref<engine::Transform> targetTr;
     engine::Vector3 targetToPos{0, 0, 0};
-    int rotationAngle = 1;
+    int rotationAngle = kDefaultRotationAngle;
     float distanceToTarget = 0;
-    float moveSpeed = 10;
+    float moveSpeed = kDefaultMoveSpeed;
 
     void Update() override;
 
@@ -29,6 +31,8 @@ public:
     virtual void InitNormalStart();
     virtual void MoveFinish() {}
     virtual void DestorySelf();
+    // Back to the flight state of a new shot: not moving, no target, default speeds.
+    void ResetFlight();
 
     // A random attacker of a random lane with attackers (normal waves), the first
     // boss (boss waves), or none.

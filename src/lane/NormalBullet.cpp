@@ -16,6 +16,11 @@ void NormalBullet::Init(RunWayItem* runWay) {
     Invoke("InvoStart", gm ? gm->testDelay : 0.2f, [this] { InvoStart(); });
 }
 
+void NormalBullet::ResetForReuse() {
+    ResetFlight();
+    targetRunWay.reset();
+}
+
 void NormalBullet::InvoStart() {
     StartCoroutine(TrackTarget());
     InitNormalStart();
@@ -47,8 +52,10 @@ void NormalBullet::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void NormalBullet::DestorySelf() {
-    if (BullectSpawner* spawner = BullectSpawner::getInst())
-        EraseFirst(spawner->curBulletList, this);
+    BullectSpawner* spawner = BullectSpawner::getInst();
+    if (spawner) EraseFirst(spawner->curBulletList, this);
+    isMove = false;
+    if (spawner && spawner->RecycleBullet(this)) return;
     ItemBulletBase::DestorySelf();
 }
 

@@ -15,6 +15,8 @@ public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 
     void Init(RunWayItem* runWay);
+    // A pooled bullet fired again starts from the state of a new one.
+    void ResetForReuse();
     void InvoStart();
     void DestorySelf() override;
     // Every physics step: fly at the lane's front attacker, or at the top of the lane.

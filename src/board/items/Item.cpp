@@ -403,8 +403,11 @@ void Item::OnDisable() {
 
 void Item::BurstAt(const std::string& particleTemplate) {
     const ::Cell* cell = Cell();
-    const ::Board* board = cell ? cell->Board : nullptr;
-    engine::Transform* parent = board ? board->ParticlesParent.get() : nullptr;
-    if (engine::GameObject* burst = engine::Instantiate(particleTemplate, parent, false))
+    ::Board* board = cell ? cell->Board : nullptr;
+    if (board) {
+        board->PlayBurst(particleTemplate, transform()->position());
+        return;
+    }
+    if (engine::GameObject* burst = engine::Instantiate(particleTemplate, nullptr, false))
         burst->transform()->SetPosition(transform()->position());
 }
