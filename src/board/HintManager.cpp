@@ -23,9 +23,30 @@ ItemSpriteState HintManager::StateForGroup(int size) {
     return ItemSpriteState::Common;
 }
 
+bool HintManager::BoardUnchanged(::Board& board) {
+    bool same = _haveKeys;
+    for (int i = 0; i < 64; ++i) {
+        const Cell* cell = board.CellAt(i / 8, i % 8);
+        const Item* item = cell ? cell->Item() : nullptr;
+        CellKey key;
+        if (item) {
+            key.item = item->GetInstanceID();
+            key.color = static_cast<int>(item->GetItemColor());
+            key.type = static_cast<int>(item->GetItemType());
+            key.matchable = item->IsMatchable();
+        }
+        if (!(key == _lastKeys[static_cast<std::size_t>(i)])) {
+            _lastKeys[static_cast<std::size_t>(i)] = key;
+            same = false;
+        }
+    }
+    _haveKeys = true;
+    return same;
+}
+
 void HintManager::UpdateHints() {
     ::Board* board = Board.get();
-    if (!board) return;
+    if (!board || BoardUnchanged(*board)) return;
     // A group is the same from each of its cubes: each cube gets its group's look
     // once, from the first of its cubes the pass meets.
     std::uint64_t done = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,4 +32,17 @@ public:
 private:
     bool _visitedCells[8][8] = {};
     std::vector<Cell*> _group;  // kept between passes: no allocation per frame
+
+    // What the groups depend on, cell by cell: which item, its colour and kind and
+    // whether it matches. While none of it changes the looks stay as they are, so
+    // the pass is skipped.
+    struct CellKey {
+        std::uint64_t item = 0;  // instance id, 0 for none
+        int color = 0, type = 0;
+        bool matchable = false;
+        bool operator==(const CellKey&) const = default;
+    };
+    bool BoardUnchanged(::Board& board);
+    std::array<CellKey, 64> _lastKeys{};
+    bool _haveKeys = false;
 };

@@ -72,6 +72,14 @@ TEST_F(HintTest, LookFollowsTheGroupAndWaitsForTheLevel) {
     board->CellAt(5, 0)->Item()->ReOrderDestory();
     engine::Engine::Get().Step(kFrame);
     EXPECT_EQ(LookAt(0, 0), ItemSpriteState::Common);
+    // Frames with nothing changed keep the looks; a new cube of the same colour in
+    // the emptied cell (as a refill brings) makes the group six again.
+    engine::Engine::Get().Step(kFrame);
+    EXPECT_EQ(LookAt(0, 0), ItemSpriteState::Common);
+    PutCube(5, 0, ItemColor::Blue);
+    engine::Engine::Get().Step(kFrame);
+    EXPECT_EQ(LookAt(0, 0), ItemSpriteState::Six);
+    EXPECT_EQ(LookAt(5, 0), ItemSpriteState::Six);
 }
 
 }  // namespace
