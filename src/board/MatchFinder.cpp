@@ -56,6 +56,7 @@ std::optional<MatchFinder::CellList> MatchFinder::FindNormalColorItemMatch(Cell*
     const Item* item = cell ? cell->Item() : nullptr;
     if (!item) return std::nullopt;
     CellList result;
+    result.reserve(Board::Cols * 2);  // most groups: one allocation, no regrowth
     FindNormalColorItemMatches(cell, item->GetItemColor(), result);
     CheckList(result);
     if (TooSmall(result.size(), item->GetItemType() == ItemType::SkillItem)) return std::nullopt;
