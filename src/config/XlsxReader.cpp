@@ -151,6 +151,10 @@ std::optional<XlsxReader> XlsxReader::Open(const std::filesystem::path& path, st
         return std::nullopt;
     }
     XlsxReader reader;
+    // A workbook's parts are a few hundred kilobytes; the sizes come from the file, so
+    // a damaged or hostile one must not make us allocate whatever it claims.
+    constexpr zip_uint64_t kMaxPartBytes = 64u << 20, kMaxWorkbookBytes = 256u << 20;
+    zip_uint64_t total = 0;
     zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -160,6 +164,15 @@ std::optional<XlsxReader> XlsxReader::Open(const std::filesystem::path& path, st
         }
         std::string name = st.name;
         if (!name.empty() && name.back() == '/') continue;
+        total += st.size;
+        if (st.size > kMaxPartBytes || total > kMaxWorkbookBytes) {
+            error = "not a readable workbook (entry \"" + name + "\" says it holds " +
+                    std::to_string(st.size) + " bytes; a workbook part may hold at most " +
+                    std::to_string(kMaxPartBytes) + ", the whole workbook " +
+                    std::to_string(kMaxWorkbookBytes) + ")";
+            zip_discard(zip);
+            return std::nullopt;
+        }
         zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
         std::string data(static_cast<std::size_t>(st.size), '\0');
         bool ok =

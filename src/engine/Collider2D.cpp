@@ -18,7 +18,9 @@ Bounds2D Collider2D::bounds() const {
 void Collider2D::OnEnable() {
     body_ = nullptr;
     for (const auto& c : gameObject()->components()) {
-        auto* body = dynamic_cast<Rigidbody2D*>(c.get());
+        auto* body = c->engineKind() == EngineKind::Rigidbody2D
+                         ? static_cast<Rigidbody2D*>(c.get())
+                         : nullptr;
         if (body && body->isActiveAndEnabled()) {
             body_ = body;
             break;

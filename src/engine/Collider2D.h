@@ -30,6 +30,7 @@ struct Bounds2D {
 // board cells, bullets and attackers never turn their hit boxes).
 class Collider2D : public Component {
 public:
+    Collider2D() { SetEngineKind(EngineKind::Collider2D); }
     ~Collider2D() override;
 
     // Triggers report contacts and never block anything.

@@ -21,6 +21,9 @@ class Collider2D;
 // A piece of behaviour attached to a GameObject. The engine calls the virtual
 // hooks in the documented frame order; a component that does not override
 // Update, FixedUpdate or LateUpdate costs nothing in that phase after its first frame.
+// The engine classes found by scanning an object's components.
+enum class EngineKind : std::uint8_t { Other, Transform, Collider2D, Rigidbody2D, ParticleSystem };
+
 class Component : public Object {
 public:
     Component() = default;
@@ -75,14 +78,17 @@ public:
     // The component as one of the engine's visuals (renderer, graphic, canvas, canvas
     // group, rect transform), set by the visual's constructor; none for the others.
     detail::Visual* visual() const { return visual_; }
+    // Which of the engine's own classes it is (a subclass counts as its base).
+    EngineKind engineKind() const { return engineKind_; }
 
 protected:
     // Components that receive no lifecycle calls (the transform) return false.
     virtual bool ReceivesCallbacks() const { return true; }
-    // Called by the constructors of the engine's visuals and of Transform, so that
-    // attaching a component needs no cast to tell what it is.
+    // Called by the constructors of the engine's visuals and of the components the
+    // engine looks for among an object's others, so that attaching or scanning
+    // components needs no cast to tell what they are.
     void SetVisual(detail::Visual* visual) { visual_ = visual; }
-    void MarkAsTransform() { isTransform_ = true; }
+    void SetEngineKind(EngineKind kind) { engineKind_ = kind; }
 
 private:
     friend class Engine;
@@ -90,7 +96,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     detail::Visual* visual_ = nullptr;
-    bool isTransform_ = false;
+    EngineKind engineKind_ = EngineKind::Other;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -25,8 +25,8 @@ bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     if (!transform_) {
-        if (c->isTransform_) transform_ = static_cast<Transform*>(c);
-    } else if (c->isTransform_) {
+        if (c->engineKind_ == EngineKind::Transform) transform_ = static_cast<Transform*>(c);
+    } else if (c->engineKind_ == EngineKind::Transform) {
         Log::Error("GameObject '" + name + "' already has a Transform");
         return false;
     }

@@ -26,7 +26,8 @@ void Retire(GameObject* root, bool reissue, bool clearParticles) {
         for (const auto& c : go->components()) {
             c->CancelInvoke();
             if (clearParticles) {
-                if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) particles->Clear();
+                if (c->engineKind() == EngineKind::ParticleSystem)
+                    static_cast<ParticleSystem*>(c.get())->Clear();
             }
         }
     }

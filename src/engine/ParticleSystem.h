@@ -15,6 +15,7 @@ namespace engine {
 // until stopped. With playOnAwake it plays each time its object becomes active.
 class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() { SetEngineKind(EngineKind::ParticleSystem); }
     enum class StopAction : std::uint8_t { None, Disable, Destroy };
 
     std::string effect;  // what the burst looks like, e.g. "CubeBlast"

@@ -142,11 +142,12 @@ public:
         // Disabling already unregistered them; this only guards against a hook
         // that was skipped.
         for (const auto& c : object.components()) {
-            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) {
+            if (c->engineKind() == EngineKind::Collider2D) {
+                auto* collider = static_cast<Collider2D*>(c.get());
                 Remove(collider);
                 collider->body_ = nullptr;
-            } else if (auto* body = dynamic_cast<Rigidbody2D*>(c.get())) {
-                RemoveBody(body);
+            } else if (c->engineKind() == EngineKind::Rigidbody2D) {
+                RemoveBody(static_cast<Rigidbody2D*>(c.get()));
             }
         }
     }

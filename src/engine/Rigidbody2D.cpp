@@ -13,7 +13,9 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::OnEnable() {
     Physics2D::RegisterBody(this);
     for (const auto& c : gameObject()->components()) {
-        auto* collider = dynamic_cast<Collider2D*>(c.get());
+        auto* collider = c->engineKind() == EngineKind::Collider2D
+                             ? static_cast<Collider2D*>(c.get())
+                             : nullptr;
         if (collider && collider->isActiveAndEnabled() && !collider->body_) collider->body_ = this;
     }
 }
@@ -21,7 +23,9 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() {
     Physics2D::UnregisterBody(this);
     for (const auto& c : gameObject()->components()) {
-        auto* collider = dynamic_cast<Collider2D*>(c.get());
+        auto* collider = c->engineKind() == EngineKind::Collider2D
+                             ? static_cast<Collider2D*>(c.get())
+                             : nullptr;
         if (collider && collider->body_ == this) collider->body_ = nullptr;
     }
 }

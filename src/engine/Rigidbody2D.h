@@ -11,6 +11,7 @@ namespace engine {
 // reports trigger contacts and resolves no collisions.
 class Rigidbody2D : public Component {
 public:
+    Rigidbody2D() { SetEngineKind(EngineKind::Rigidbody2D); }
     ~Rigidbody2D() override;
 
     // A kinematic body moves only by its velocity (and by whatever moves its

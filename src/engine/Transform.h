@@ -15,7 +15,7 @@ enum class Space { Self, World };
 // kept in sibling order. World values are computed through the parent chain.
 class Transform : public Component {
 public:
-    Transform() { MarkAsTransform(); }
+    Transform() { SetEngineKind(EngineKind::Transform); }
 
     Vector3 localPosition;
     Quaternion localRotation;

@@ -101,6 +101,17 @@ TEST(Xlsx, MissingOrDamagedFilesAreErrors) {
     std::ofstream(dir.path / "cut.xlsx", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     EXPECT_FALSE(XlsxReader::Open(dir.path / "cut.xlsx", error));
     EXPECT_NE(error.find("not a readable workbook"), std::string::npos) << error;
+
+    // An entry whose directory record claims 2 GiB is refused before anything that
+    // size is allocated.
+    const std::size_t record = bytes.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(record, std::string::npos);
+    std::string huge = bytes;
+    const unsigned char claimed[4] = {0x00, 0x00, 0x00, 0x80};  // uncompressed size, LE
+    huge.replace(record + 24, 4, reinterpret_cast<const char*>(claimed), 4);
+    std::ofstream(dir.path / "huge.xlsx", std::ios::binary) << huge;
+    EXPECT_FALSE(XlsxReader::Open(dir.path / "huge.xlsx", error));
+    EXPECT_NE(error.find("says it holds 2147483648 bytes"), std::string::npos) << error;
 }
 
 TEST(Xlsx, TheSameSheetsGiveTheSameBytes) {
