@@ -224,7 +224,7 @@ level(16, 4, 3, """
     cccccccc
     3++cc2+c
 """, waves(19.1, 0.5, [{G: 13, S_: 5}, {G: 11, PH: 4, SH: 4}, {G: 13, S_: 5, OG: 2, WL: 1}, {G: 13, S_: 5, SH: 3, WL: 2}]),
-      press=3.3)
+      press=3.4)
 
 
 level(17, 4, 3, """
