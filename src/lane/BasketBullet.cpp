@@ -7,15 +7,7 @@
 #include "lane/ItemShots.h"
 
 void BasketBullet::InitStart() {
-    isMove = true;
-    target = GetCurRandomTargetAttack();
-    AttackerBase* attacker = target.get();
-    if (!attacker) {
-        DestorySelf();
-        return;
-    }
-    targetTr = attacker->transform();
-    ItemBulletBase::InitStart();
+    FlyAtRandomAttacker(target);
 }
 
 void BasketBullet::MoveFinish() {

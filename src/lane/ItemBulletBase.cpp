@@ -93,6 +93,18 @@ engine::Coroutine ItemBulletBase::NonarmlMove() {
     }
 }
 
+void ItemBulletBase::FlyAtRandomAttacker(engine::Ref<AttackerBase>& target) {
+    isMove = true;
+    target = GetCurRandomTargetAttack();
+    AttackerBase* attacker = target.get();
+    if (!attacker) {
+        DestorySelf();
+        return;
+    }
+    targetTr = attacker->transform();
+    ItemBulletBase::InitStart();
+}
+
 AttackerBase* ItemBulletBase::GetCurRandomTargetAttack() {
     RunWayPanel* panel = RunWayPanel::getInst();
     if (!panel) return nullptr;

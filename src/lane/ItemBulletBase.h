@@ -37,6 +37,9 @@ public:
     // A random attacker of a random lane with attackers (normal waves), the first
     // boss (boss waves), or none.
     AttackerBase* GetCurRandomTargetAttack();
+    // Aims `target` at such an attacker and starts the homing flight; with none to
+    // aim at the shot goes.
+    void FlyAtRandomAttacker(engine::Ref<AttackerBase>& target);
 
     engine::Coroutine Move();
     engine::Coroutine NonarmlMove();

@@ -17,15 +17,7 @@ void PopItemPanelBullet::InitStart() {
         if (!streak->gameObject()->GetComponent<ShotPicture>())
             streak->gameObject()->AddComponent<ShotPicture>();
     }
-    isMove = true;
-    target = GetCurRandomTargetAttack();
-    AttackerBase* attacker = target.get();
-    if (!attacker) {
-        DestorySelf();
-        return;
-    }
-    targetTr = attacker->transform();
-    ItemBulletBase::InitStart();
+    FlyAtRandomAttacker(target);
 }
 
 void PopItemPanelBullet::MoveFinish() {
